@@ -1,0 +1,96 @@
+#include "stylerbutton/draw/FourColourGradient.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "platform/Raster.h"
+#include "stylerbutton/draw/Channels.h"
+#include "stylerbutton/draw/ColourRamp.h"
+
+namespace styler {
+namespace {
+
+ColourTriple TripleOf(platform::ColourValue c)
+{
+    return {std::uint8_t(BlueOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(RedOf(c))};
+}
+
+bool Fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Writes entries first .. first + count − 1 of the row ramp straight into the row
+// buffer: a ColourTriple is already a 24-bit DIB pixel (blue, green, red).
+void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                 const ColourTriple& start)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int64_t x = first + i;
+        row[3 * i + 0] = RampChannel(step.Blue, x, start.Blue);
+        row[3 * i + 1] = RampChannel(step.Green, x, start.Green);
+        row[3 * i + 2] = RampChannel(step.Red, x, start.Red);
+    }
+}
+
+} // namespace
+
+bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
+                        platform::ColourValue TopLeftColour, platform::ColourValue TopRightColour,
+                        platform::ColourValue BottomLeftColour, platform::ColourValue BottomRightColour)
+{
+    return GradientFourColour(target, Left, Top, Width, Height, TopLeftColour, TopRightColour, BottomLeftColour,
+                              BottomRightColour, nullptr);
+}
+
+bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
+                        platform::ColourValue TopLeftColour, platform::ColourValue TopRightColour,
+                        platform::ColourValue BottomLeftColour, platform::ColourValue BottomRightColour,
+                        QString* error)
+{
+    if (Height < 0)
+        return Fail(error, QStringLiteral("four-corner gradient: Height %1 is below 0").arg(Height));
+    if (Width < 1)
+        return Fail(error, QStringLiteral("four-corner gradient: Width %1 is below 1").arg(Width));
+    if (3 * std::int64_t(Width) > std::numeric_limits<std::int32_t>::max())
+        return Fail(error, QStringLiteral("four-corner gradient: Width %1 overflows a row of 3·Width bytes").arg(Width));
+    if (Height == 0 || target == nullptr || target->isNull())
+        return true;
+
+    // Clip to the target first: rows and columns outside it are never computed, so
+    // a huge size costs no more than the pixels it can show.
+    const std::int64_t x0 = std::max<std::int64_t>(Left, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(Left) + Width, target->width());
+    const std::int64_t y0 = std::max<std::int64_t>(Top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(Top) + Height, target->height());
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    const auto shown = std::int32_t(x1 - x0);
+    const std::int64_t firstColumn = x0 - Left;   // ramp index of the first pixel shown
+
+    const ColourTriple topLeft = TripleOf(TopLeftColour), topRight = TripleOf(TopRightColour);
+    const RampStep leftEdge = RampStepOf(Height, topLeft, TripleOf(BottomLeftColour));
+    const RampStep rightEdge = RampStepOf(Height, topRight, TripleOf(BottomRightColour));
+
+    platform::BitmapInfoHeader header;   // one bottom-up scan line of 24-bit pixels
+    header.biWidth = shown;
+    header.biHeight = 1;
+    // A whole stride, not 3·Width bytes: the reader takes scan lines in multiples of
+    // four bytes and must never run past the end of the buffer.
+    std::vector<std::uint8_t> row(std::size_t(platform::DibStride(shown)), 0);
+
+    for (std::int64_t y = y0 - Top; y < y1 - Top; ++y) {
+        const ColourTriple rowStart = RampEntry(leftEdge, topLeft, y);
+        const ColourTriple rowEnd = RampEntry(rightEdge, topRight, y);
+        FillRowRamp(row.data(), firstColumn, shown, RampStepOf(Width, rowStart, rowEnd), rowStart);
+        platform::SetDIBitsToDevice(*target, int(x0), int(Top + y), std::uint32_t(shown), 1, 0, 0, 0, 1,
+                                    std::span<const std::uint8_t>(row), header, platform::DIB_RGB_COLORS);
+    }
+    return true;
+}
+
+} // namespace styler
