@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veskar {
+
+// Put in front of every plain web address of the cleaned text.
+inline constexpr std::string_view kAddressLabel = "真实下载地址：";
+
+// Turns the text of the service's answer into the text the user reads addresses from.
+// The result is that of these ten steps, each run once over the result of the one before
+// (occurrences found left to right, not overlapping, case-sensitive; what a step leaves
+// behind is not searched again by that step, but later steps do see it):
+//   1  remove spaces (U+0020 only) at the start and the end
+//   2  remove every backslash
+//   3  keep only the text before the first "UrlKey" (all of it when there is none)
+//   4  remove every "DownloadUrl"
+//   5-8 remove every ",", "[", "{" and "}"
+//   9  remove every "Url"
+//  10  put kAddressLabel in front of every "http://"
+// Works on bytes: text that is not valid UTF-8 and NUL bytes pass through unchanged.
+// An empty text, or one that is empty once trimmed, gives an empty result.
+std::string CleanLookupText(std::string_view text);
+
+} // namespace veskar
