@@ -7,6 +7,7 @@
 #include <QtGui/QRegion>
 
 #include "platform/Colour.h"
+#include "platform/DeviceContext.h"
 
 // Our own small raster layer: the handful of desktop drawing calls the button is
 // built on, as free functions over an RGB32 image. Every call clips to its target
@@ -75,5 +76,15 @@ int SetDIBitsToDevice(QImage& target, int xDest, int yDest, std::uint32_t width,
 // match), skipping every pixel whose colour equals key exactly; clipped on both sides.
 bool TransparentBlt(QImage& target, int xDest, int yDest, int width, int height, const QImage& source, int xSrc,
                     int ySrc, int widthSrc, int heightSrc, ColourValue key);
+
+// The same calls on device contexts, as the drawing code holds them. A handle that
+// resolves to no image draws nothing (false, or 0 lines).
+bool GradientFill(Hdc dc, std::span<const TriVertex> vertices, std::span<const GradientRect> rects, std::uint32_t mode);
+void RoundRect(Hdc dc, int left, int top, int right, int bottom, int width, int height, ColourValue pen);
+int SetDIBitsToDevice(Hdc dc, int xDest, int yDest, std::uint32_t width, std::uint32_t height, int xSrc, int ySrc,
+                      std::uint32_t startScan, std::uint32_t lines, std::span<const std::uint8_t> bits,
+                      const BitmapInfoHeader& header, std::uint32_t colourUse);
+bool TransparentBlt(Hdc dest, int xDest, int yDest, int width, int height, Hdc source, int xSrc, int ySrc,
+                    int widthSrc, int heightSrc, ColourValue key);
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/Colour.h"
 #include "platform/DeviceContext.h"
 #include "platform/Font.h"
+#include "platform/FontCache.h"
+#include "platform/TextCache.h"
 
 namespace platform {
 
@@ -35,14 +37,17 @@ public:
     void SetForeColor(ColourValue colour) { foreColor_ = colour; }
 
     const FontRef& Font() const { return font_; }
-    void SetFont(FontRef font);
+    void SetFont(FontRef font);   // none: the surface keeps the font it has
 
     double CurrentX = 0;
     double CurrentY = 0;
 
     // Draws only the glyphs of text, top-left corner at (CurrentX, CurrentY), in
     // ForeColor and Font; the pixels between the strokes keep what was there.
+    // Lines of a text that holds line breaks go one line height apart, each from
+    // CurrentX. Afterwards CurrentX is 0 and CurrentY is below the last line.
     void Print(const QString& text);
+    // Whole pixels: the widest line, and the line height times the lines.
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
 
@@ -71,6 +76,10 @@ private:
     ColourValue foreColor_;
     FontRef font_;
     QRegion region_;
+    mutable FontCache fontCache_;
+    mutable TextCache texts_;
+
+    TextEntry& Measure(const QString& text) const;
 };
 
 } // namespace platform
