@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include "platform/Colour.h"
+#include "platform/PictureHolder.h"
+#include "platform/Raster.h"
+#include "platform/Surface.h"
+#include "stylerbutton/draw/Caption.h"
+#include "stylerbutton/draw/Icon.h"
+
+namespace styler::paint {
+
+using platform::Rgb;
+
+// Direction of a two-colour gradient, as the last item of Grad: V runs top to
+// bottom, H left to right (H here never means the height).
+enum class Blend : std::uint32_t { H = platform::GRADIENT_FILL_RECT_H, V = platform::GRADIENT_FILL_RECT_V };
+
+// Everything the steps of one repaint read, taken from the button once.
+struct Look {
+    bool Enabled = true;
+    bool Hovering = false, HasFocus = false, Pressed = false;
+    bool FocusDottedRect = true;
+    std::int32_t R = 1;   // RoundedValue, already raised to at least 1
+    QString Caption;
+    std::int32_t CaptionAlignment = 5;
+    CaptionStyle caption;
+    IconStyle icon;
+    platform::ColourValue ForeColor = 0, CaptionDisableColor = 0;
+};
+
+// The recipe notation: one call per operation, carried out at once on the surface.
+// Integer arguments arrive as the double value of the expression exactly as the
+// recipe writes it over W and H, and are converted once here, to the nearest
+// integer with ties to even (Pix alone passes its doubles on unconverted). Each
+// operation returns false when it failed; the recipe then just goes on.
+class Recipe {
+public:
+    Recipe(platform::Surface& surface, platform::Rect& workRect, platform::PictureHolder& imgIcon,
+           platform::PictureHolder& imgDis, const Look& look);
+
+    const double W;   // ScaleWidth
+    const double H;   // ScaleHeight
+    const Look& look;
+
+    bool Fill(Rgb c);
+    bool Grad(double l, double t, double r, double b, Rgb c1, Rgb c2, Blend mode);
+    bool Four(double x, double y, double w, double h, Rgb TL, Rgb TR, Rgb BL, Rgb BR);
+    bool Pen(Rgb c);
+    bool RRect(double l, double t, double r, double b);
+    bool Pix(double x, double y, Rgb c);
+    bool Icon();
+    bool Text(platform::ColourValue c);
+    bool Focus();
+
+    int Failures() const { return failures_; }   // steps that failed in this repaint
+
+private:
+    bool Report(bool ok);
+
+    platform::Surface& surface_;
+    platform::Rect& workRect_;
+    platform::PictureHolder& imgIcon_;
+    platform::PictureHolder& imgDis_;
+    QImage* target_;   // what the surface's device context resolves to
+    int failures_ = 0;
+};
+
+} // namespace styler::paint

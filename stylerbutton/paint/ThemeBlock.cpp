@@ -1,0 +1,41 @@
+#include "stylerbutton/paint/ThemeBlock.h"
+
+namespace styler::paint {
+
+// An enabled button, by its flags (first row that holds wins):
+//
+//   Hovering  HasFocus  Pressed | over the base | focus rectangle (if FocusDottedRect)
+//   true      either    false   | hover         | no
+//   false     true      false   | focused       | yes
+//   either    true      true    | pressed       | yes
+//   either    false     true    | pressed       | no
+//   false     false     false   | -             | no
+//
+// A disabled button gets the disabled recipe whatever its flags, and never a focus
+// rectangle. The focus rectangle goes under the icon and the caption.
+void DrawThemeBlock(Recipe& r, const ThemeRecipes& theme)
+{
+    const Look& look = r.look;
+    if (!look.Enabled) {
+        theme.Disabled(r);
+        r.Icon();
+        r.Text(look.CaptionDisableColor);
+        return;
+    }
+    theme.Base(r);
+    if (look.Hovering && !look.Pressed) {
+        theme.Hover(r);
+    } else if (look.HasFocus && !look.Pressed) {
+        theme.Focused(r);
+        if (look.FocusDottedRect)
+            r.Focus();
+    } else if (look.Pressed) {
+        theme.Pressed(r);
+        if (look.HasFocus && look.FocusDottedRect)
+            r.Focus();
+    }
+    r.Icon();
+    r.Text(look.ForeColor);
+}
+
+} // namespace styler::paint
