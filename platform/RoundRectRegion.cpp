@@ -1,5 +1,6 @@
 #include "platform/Raster.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <QtCore/QVarLengthArray>
@@ -8,39 +9,40 @@
 
 namespace platform {
 
-// Built from few rectangles: one per run of corner rows with the same cut at the
-// top, one for the straight middle, and the mirrored runs at the bottom. The bands
-// are already in the order QRegion keeps them, so no merging is needed.
+namespace {
+
+// No window reaches past this; rows beyond it are left out of a region, which keeps
+// absurd coordinates from costing a band per row.
+constexpr std::int64_t kReach = 1 << 16;
+
+} // namespace
+
+// Built from few rectangles: one per run of corner rows with the same cut, and one
+// for the straight middle. The bands come out in the order QRegion keeps them, so
+// no merging is needed.
 QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height)
 {
     const std::int64_t w = std::int64_t(right) - left, h = std::int64_t(bottom) - top;
-    if (w <= 0 || h <= 0 || w > std::int64_t(INT_MAX) || h > std::int64_t(INT_MAX))
+    if (w <= 0 || h <= 0 || w > INT_MAX || h > INT_MAX)
         return {};
     const RoundRectShape shape(w, h, width, height);
-    QVarLengthArray<QRect, 32> bands;
-    auto add = [&](std::int64_t fromRow, std::int64_t toRow) {   // rows fromRow..toRow-1, same span
-        if (fromRow >= toRow || !shape.HasRow(fromRow))
-            return;
-        const std::int64_t first = shape.First(fromRow);
-        bands.append(QRect(int(left + first), int(top + fromRow), int(shape.Last(fromRow) - first + 1),
-                           int(toRow - fromRow)));
-    };
-    // Runs of equal cuts, top half; the middle; then the bottom half mirrored.
     const std::int64_t corner = shape.CornerRows();
-    std::int64_t runStart = 0;
-    for (std::int64_t row = 1; row <= corner; ++row) {
-        if (row == corner || shape.Inset(row) != shape.Inset(runStart)) {
-            add(runStart, row);
-            runStart = row;
+    const std::int64_t rowFrom = std::max<std::int64_t>(0, -kReach - top);
+    const std::int64_t rowTo = std::min<std::int64_t>(h, kReach - top);
+    QVarLengthArray<QRect, 32> bands;
+    for (std::int64_t row = rowFrom; row < rowTo;) {
+        std::int64_t end = row + 1;
+        if (row >= corner && row < h - corner) {
+            end = std::min(h - corner, rowTo);   // the straight middle in one piece
+        } else {
+            while (end < rowTo && shape.Inset(end) == shape.Inset(row))
+                ++end;
         }
-    }
-    add(corner, h - corner);
-    runStart = h - corner;
-    for (std::int64_t row = h - corner + 1; row <= h; ++row) {
-        if (row == h || shape.Inset(row) != shape.Inset(runStart)) {
-            add(runStart, row);
-            runStart = row;
+        if (shape.HasRow(row)) {
+            const std::int64_t first = shape.First(row);
+            bands.append(QRect(int(left + first), int(top + row), int(shape.Last(row) - first + 1), int(end - row)));
         }
+        row = end;
     }
     QRegion region;
     region.setRects(bands.constData(), int(bands.size()));
@@ -48,4 +50,3 @@ QRegion CreateRoundRectRgn(int left, int top, int right, int bottom, int width, 
 }
 
 } // namespace platform
-

@@ -2,39 +2,42 @@
 
 #include <cstdint>
 
-#include <QtCore/QVarLengthArray>
-
 namespace platform {
 
 // The rows of a rounded rectangle, as the outline and the window region share it.
 // The shape covers width × height pixels; its corners are quarter-ellipses of
-// ellipseWidth × ellipseHeight (each at most the rectangle's own size). Inset(k) is
-// how many pixels are cut from both ends of row k counted from the top, and of row k
-// counted from the bottom; rows past the corner rows are full. Mirrored in both
-// directions by construction, so all four corners are alike.
+// ellipseWidth × ellipseHeight (each at most the rectangle's own size). Inset(row) is
+// how many pixels are cut from both ends of a row; it is the same for row k counted
+// from the top and from the bottom, so all four corners are alike by construction.
+// Insets are computed per row on demand, so a huge shape costs nothing until its
+// rows are asked for.
 class RoundRectShape {
 public:
     RoundRectShape(std::int64_t width, std::int64_t height, std::int64_t ellipseWidth, std::int64_t ellipseHeight);
 
     std::int64_t Width() const { return width_; }
     std::int64_t Height() const { return height_; }
-    int CornerRows() const { return int(insets_.size()); }
+    // Rows at the top (and as many at the bottom) that are cut at all.
+    std::int64_t CornerRows() const { return cornerRows_; }
 
     std::int64_t Inset(std::int64_t row) const
     {
         const std::int64_t k = row < height_ - 1 - row ? row : height_ - 1 - row;
-        return k >= 0 && k < insets_.size() ? insets_[k] : 0;
+        return k >= 0 && k < cornerRows_ ? CornerInset(k) : 0;
     }
 
-    // The pixels of row (0-based) lie in [first, last]; empty when first > last, and
-    // for rows outside the shape.
+    // The pixels of a row (0-based) lie in [First, Last]; HasRow is false for an
+    // empty span and for rows outside the shape.
     std::int64_t First(std::int64_t row) const { return Inset(row); }
     std::int64_t Last(std::int64_t row) const { return width_ - 1 - Inset(row); }
     bool HasRow(std::int64_t row) const { return row >= 0 && row < height_ && First(row) <= Last(row); }
 
 private:
+    std::int64_t CornerInset(std::int64_t k) const;
+
     std::int64_t width_, height_;
-    QVarLengthArray<std::int64_t, 64> insets_;
+    double a_ = 0, b_ = 0;   // half-axes of the corner ellipse
+    std::int64_t cornerRows_ = 0;
 };
 
 } // namespace platform
