@@ -3,35 +3,46 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "lookup/ByteSink.h"
 
 // All ten steps run in one pass over the text. Steps 2 to 10 are a pipeline of small
 // matchers, each feeding the bytes it lets through to the next one:
 //
-//   trim -> drop '\' -> cut at "UrlKey" -> drop "DownloadUrl" -> drop , [ { } -> drop "Url" -> label "http://"
+//   drop '\' -> cut at "UrlKey" -> drop "DownloadUrl" -> drop , [ { } -> drop "Url" -> label "http://"
 //
-// A matcher holds only the part of its pattern seen so far. Because a matcher passes on the
-// bytes of a failed attempt only to the stages after it, text that a step leaves behind is
-// never searched again by that step, while later steps see it: exactly the step-by-step result.
+// A matcher holds only the part of its pattern seen so far. Because a matcher passes the
+// bytes of a failed attempt on to the stages after it only, what a step leaves behind is never
+// searched again by that step, while later steps do see it: exactly the step-by-step result.
+//
+// Most bytes need none of this. While no matcher holds anything, a run of ordinary bytes is
+// copied (dropping backslashes and , [ { }) until a byte that can start a pattern; a whole
+// pattern found there is taken in one go, and only the rest goes through the matchers.
 
 namespace veskar {
 namespace {
 
+using detail::ByteSink;
+
 constexpr std::string_view kCutMark = "UrlKey";
+constexpr std::string_view kCutMarkTail = "Key";
 constexpr std::string_view kDownloadField = "DownloadUrl";
 constexpr std::string_view kUrlWord = "Url";
 constexpr std::string_view kPlainScheme = "http://";
 
 constexpr bool IsDroppedPunctuation(char c) { return c == ',' || c == '[' || c == '{' || c == '}'; }
 
-// Bytes that can change anything while no matcher holds a partial match: a dropped byte or
-// the first byte of a pattern. Every other byte is copied straight to the output.
-constexpr std::array<bool, 256> kSpecialBytes = [] {
-    std::array<bool, 256> table{};
-    for (char c : {'\\', ',', '[', '{', '}', 'U', 'D', 'h'})
-        table[static_cast<unsigned char>(c)] = true;
-    return table;
+// What a byte does while no matcher holds anything.
+enum class IdleRole : std::uint8_t { Copy, Drop, Stop };
+
+constexpr std::array<IdleRole, 256> kIdleRoles = [] {
+    std::array<IdleRole, 256> roles{};
+    for (char c : {'\\', ',', '[', '{', '}'})
+        roles[static_cast<unsigned char>(c)] = IdleRole::Drop;
+    for (char c : {'U', 'D', 'h'})  // first bytes of the patterns
+        roles[static_cast<unsigned char>(c)] = IdleRole::Stop;
+    return roles;
 }();
 
 // Feeds one byte to the matcher of a pattern whose first byte occurs nowhere else in it, so a
@@ -46,8 +57,7 @@ inline bool Match(std::string_view pattern, std::uint8_t& held, char c, Pass pas
         held = 0;
         return true;
     }
-    const std::uint8_t failed = held;
-    held = 0;
+    const std::uint8_t failed = std::exchange(held, 0);
     for (std::uint8_t i = 0; i < failed; ++i)
         pass(pattern[i]);
     if (c == pattern[0])
@@ -57,43 +67,24 @@ inline bool Match(std::string_view pattern, std::uint8_t& held, char c, Pass pas
     return false;
 }
 
-// Output buffer written through a raw pointer; the string is sized once and grown rarely.
-class Output {
-public:
-    explicit Output(std::size_t expected) : m_buffer(expected + 64, '\0'), m_next(m_buffer.data()) {}
+const char* SkipBackslashes(const char* p, const char* end)
+{
+    while (p != end && *p == '\\')
+        ++p;
+    return p;
+}
 
-    void Put(char c)
-    {
-        if (m_next == m_buffer.data() + m_buffer.size())
-            Grow(1);
-        *m_next++ = c;
+// Where `pattern` ends if the text at p holds it once backslashes are gone, else nullptr.
+const char* MatchPastBackslashes(const char* p, const char* end, std::string_view pattern)
+{
+    for (char wanted : pattern) {
+        p = SkipBackslashes(p, end);
+        if (p == end || *p != wanted)
+            return nullptr;
+        ++p;
     }
-    void Put(const char* bytes, std::size_t count)
-    {
-        if (static_cast<std::size_t>(m_buffer.data() + m_buffer.size() - m_next) < count)
-            Grow(count);
-        std::memcpy(m_next, bytes, count);
-        m_next += count;
-    }
-    void Put(std::string_view bytes) { Put(bytes.data(), bytes.size()); }
-
-    std::string Take()
-    {
-        m_buffer.resize(static_cast<std::size_t>(m_next - m_buffer.data()));
-        return std::move(m_buffer);
-    }
-
-private:
-    void Grow(std::size_t atLeast)
-    {
-        const std::size_t used = static_cast<std::size_t>(m_next - m_buffer.data());
-        m_buffer.resize(std::max(m_buffer.size() * 2, used + atLeast));
-        m_next = m_buffer.data() + used;
-    }
-
-    std::string m_buffer;
-    char* m_next;
-};
+    return p;
+}
 
 class Cleaner {
 public:
@@ -106,15 +97,15 @@ public:
         const char* const end = p + text.size();
         while (p != end && !m_cut) {
             if (Idle()) {
-                const char* run = p;
-                while (p != end && !kSpecialBytes[static_cast<unsigned char>(*p)])
-                    ++p;
-                m_out.Put(run, static_cast<std::size_t>(p - run));
+                p = CopyRun(p, end);
                 if (p == end)
                     break;
+                if (const char* next = TakeWholePattern(p, end)) {
+                    p = next;
+                    continue;
+                }
             }
-            const char c = *p++;
-            if (c != '\\')
+            if (const char c = *p++; c != '\\')
                 CutAtMark(c);
         }
         Finish();
@@ -123,6 +114,63 @@ public:
 
 private:
     bool Idle() const { return (m_cutHeld | m_downloadHeld | m_urlHeld | m_schemeHeld) == 0; }
+
+    // Copies ordinary bytes and drops the removed ones, up to the next byte that can start a
+    // pattern. Written without a branch on the byte's role, as most bytes are copied.
+    const char* CopyRun(const char* p, const char* const end)
+    {
+        for (;;) {
+            m_out.Reserve(std::min(static_cast<std::size_t>(end - p), ByteSink::kChunk));
+            const char* const stop = p + std::min(static_cast<std::size_t>(end - p), m_out.Room());
+            char* out = m_out.Cursor();
+            for (; p != stop; ++p) {
+                const IdleRole role = kIdleRoles[static_cast<unsigned char>(*p)];
+                if (role == IdleRole::Stop)
+                    break;
+                *out = *p;
+                out += role == IdleRole::Copy;
+            }
+            m_out.SetCursor(out);
+            if (p != stop || p == end)
+                return p;
+        }
+    }
+
+    // With every matcher idle, a whole occurrence at p (backslashes allowed inside) has the
+    // same effect as feeding it byte by byte. Returns where it ends, or nullptr when the
+    // matchers have to decide, e.g. when a cut mark may start inside it.
+    const char* TakeWholePattern(const char* p, const char* end)
+    {
+        switch (*p) {
+        case 'h':
+            if (const char* next = MatchPastBackslashes(p, end, kPlainScheme)) {
+                m_out.Put(kAddressLabel);
+                m_out.Put(kPlainScheme);
+                return next;
+            }
+            return nullptr;
+        case 'U':
+            if (const char* next = MatchPastBackslashes(p, end, kUrlWord)) {
+                const char* after = SkipBackslashes(next, end);
+                if (after == end || *after != kCutMarkTail[0])
+                    return next;  // a lone "Url", dropped
+                if (const char* cutEnd = MatchPastBackslashes(after, end, kCutMarkTail)) {
+                    m_cut = true;
+                    return cutEnd;
+                }
+            }
+            return nullptr;
+        case 'D':
+            if (const char* next = MatchPastBackslashes(p, end, kDownloadField)) {
+                const char* after = SkipBackslashes(next, end);
+                if (after == end || *after != kCutMarkTail[0])
+                    return next;  // dropped whole
+            }
+            return nullptr;
+        default:
+            return nullptr;
+        }
+    }
 
     void CutAtMark(char c)
     {
@@ -154,10 +202,11 @@ private:
     // order, so a later stage still sees it. A partial cut mark is dropped once the cut is made.
     void Finish()
     {
-        const std::uint8_t cutHeld = m_cut ? 0 : m_cutHeld;
-        m_cutHeld = 0;
-        for (std::uint8_t i = 0; i < cutHeld; ++i)
-            DropDownloadField(kCutMark[i]);
+        const std::uint8_t cutHeld = std::exchange(m_cutHeld, 0);
+        if (!m_cut) {
+            for (std::uint8_t i = 0; i < cutHeld; ++i)
+                DropDownloadField(kCutMark[i]);
+        }
         const std::uint8_t downloadHeld = std::exchange(m_downloadHeld, 0);
         for (std::uint8_t i = 0; i < downloadHeld; ++i)
             DropPunctuation(kDownloadField[i]);
@@ -167,7 +216,7 @@ private:
         m_out.Put(kPlainScheme.substr(0, std::exchange(m_schemeHeld, 0)));
     }
 
-    Output m_out;
+    ByteSink m_out;
     std::uint8_t m_cutHeld = 0;
     std::uint8_t m_downloadHeld = 0;
     std::uint8_t m_urlHeld = 0;
@@ -191,7 +240,8 @@ std::string CleanLookupText(std::string_view text)
     const std::string_view trimmed = TrimSpaces(text);
     if (trimmed.empty())
         return {};
-    return Cleaner(trimmed.size()).Run(trimmed);
+    // room for some labels beyond the input before the buffer has to move
+    return Cleaner(trimmed.size() + trimmed.size() / 4 + 64).Run(trimmed);
 }
 
 } // namespace veskar

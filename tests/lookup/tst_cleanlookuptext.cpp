@@ -19,6 +19,8 @@ const std::vector<std::string> kPieces = {
     "/", " ", "\n", "é", "中", std::string(1, '\0'), "\xff",
     // whole patterns, so that matches and near-matches are frequent
     "Url", "UrlKey", "DownloadUrl", "http://", "Downloa", "htt", "Ur",
+    // the same with backslashes inside, which step 2 removes before the others look
+    "U\\rl", "Url\\Key", "Down\\loadUrl", "http:\\/\\/", "Ke",
 };
 
 std::string RandomText(std::mt19937& random, std::size_t maxPieces)
