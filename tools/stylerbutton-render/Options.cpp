@@ -1,0 +1,127 @@
+#include "Options.h"
+
+#include <QtCore/QRegularExpression>
+
+#include "ValueText.h"
+
+namespace render {
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags hovering,focus,pressed]\n"
+        "                           -o OUT.png [--print Property]\n"
+        "       stylerbutton-render --gallery OUT.png\n"
+        "  Values: integers in decimal; colours r,g,b or a decimal value; booleans true/false;\n"
+        "  Icon=PATH (or none); Font=Face,PointSize.\n");
+}
+
+namespace {
+
+bool ParseSize(const QString& text, Options& options, QString* error)
+{
+    static const QRegularExpression kSize(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const auto match = kSize.match(text);
+    const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+        *error = QStringLiteral("--size \"%1\": expected WxH with both sides from 1 to %2").arg(text).arg(kMaxSide);
+        return false;
+    }
+    options.width = w;
+    options.height = h;
+    return true;
+}
+
+bool ParseSet(const QString& text, Options& options, QString* error)
+{
+    const int eq = text.indexOf(u'=');
+    const QString key = text.left(eq);
+    const styler::PropertyRow* row = eq > 0 ? styler::FindProperty(key) : nullptr;
+    if (eq <= 0) {
+        *error = QStringLiteral("--set \"%1\": expected Property=Value").arg(text);
+        return false;
+    }
+    if (!row) {
+        *error = QStringLiteral("--set \"%1\": no property is called \"%2\"").arg(text, key);
+        return false;
+    }
+    QString why;
+    auto value = ParseValue(*row, text.mid(eq + 1), &why);
+    if (!value) {
+        *error = QStringLiteral("--set \"%1\": %2").arg(text, why);
+        return false;
+    }
+    options.sets.emplace_back(row, std::move(*value));
+    return true;
+}
+
+bool ParseFlags(const QString& text, Options& options, QString* error)
+{
+    for (const QString& flag : text.split(u',', Qt::SkipEmptyParts)) {
+        if (flag == u"hovering")
+            options.flags.Hovering = true;
+        else if (flag == u"focus")
+            options.flags.HasFocus = true;
+        else if (flag == u"pressed")
+            options.flags.Pressed = true;
+        else {
+            *error = QStringLiteral("--flags: unknown flag \"%1\" (expected hovering, focus, pressed)").arg(flag);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Options> ParseArguments(const QStringList& arguments, QString* error)
+{
+    Options options;
+    bool sized = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& name = arguments[i];
+        if (i + 1 >= arguments.size()) {
+            *error = QStringLiteral("%1: %2").arg(name, name.startsWith(u'-') ? QStringLiteral("missing its value")
+                                                                             : QStringLiteral("unexpected argument"));
+            return std::nullopt;
+        }
+        const QString& value = arguments[++i];
+        bool ok = true;
+        if (name == u"--size")
+            ok = sized = ParseSize(value, options, error);
+        else if (name == u"--set")
+            ok = ParseSet(value, options, error);
+        else if (name == u"--flags")
+            ok = ParseFlags(value, options, error);
+        else if (name == u"-o")
+            options.output = value;
+        else if (name == u"--gallery")
+            options.gallery = value;
+        else if (name == u"--print") {
+            options.print = styler::FindProperty(value);
+            if (!options.print) {
+                *error = QStringLiteral("--print: no property is called \"%1\"").arg(value);
+                return std::nullopt;
+            }
+        } else {
+            *error = QStringLiteral("%1: unknown argument").arg(name);
+            return std::nullopt;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!options.gallery.isEmpty())
+        return options;
+    if (!sized) {
+        *error = QStringLiteral("--size: required (WxH)");
+        return std::nullopt;
+    }
+    if (options.output.isEmpty()) {
+        *error = QStringLiteral("-o: required (the PNG file to write)");
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace render

@@ -1,0 +1,59 @@
+#include <cstdio>
+
+#include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
+
+#include "Gallery.h"
+#include "Options.h"
+#include "Render.h"
+#include "ValueText.h"
+
+namespace {
+
+constexpr int kCannotWrite = 73;   // EX_CANTCREAT
+
+int Fail(int status, const QString& message, bool withUsage)
+{
+    QTextStream err(stderr);
+    err << "stylerbutton-render: " << message << '\n';
+    if (withUsage)
+        err << render::UsageText();
+    return status;
+}
+
+int Save(const QImage& image, const QString& path)
+{
+    if (!image.save(path, "PNG"))
+        return Fail(kCannotWrite, QStringLiteral("-o \"%1\": cannot write the PNG file").arg(path), false);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QString error;
+    const auto options = render::ParseArguments(app.arguments().mid(1), &error);
+    if (!options)
+        return Fail(render::kUsageError, error, true);
+
+    if (!options->gallery.isEmpty())
+        return Save(render::Gallery(), options->gallery);
+
+    render::ButtonSpec spec{options->width, options->height, options->sets, options->flags};
+    QString printed;
+    const QImage image = render::RenderButton(spec, [&](const styler::StylerButton& button) {
+        if (options->print)
+            printed = render::FormatValue(*options->print, options->print->get(button));
+    });
+    if (const int status = Save(image, options->output))
+        return status;
+    if (options->print)
+        QTextStream(stdout) << printed << '\n';
+    return 0;
+}
