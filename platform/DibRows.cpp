@@ -42,13 +42,14 @@ int SetDIBitsToDevice(QImage& target, int xDest, int yDest, std::uint32_t width,
     colTo = std::min<std::int64_t>(colTo, std::int64_t(xSrc) - xDest + target.width());
     if (colFrom >= colTo)
         return 0;
+    const Pixels pixels(target);
     int copied = 0;
     for (std::int64_t row = rowFrom; row < rowTo; ++row) {
         const std::int64_t y = std::int64_t(yDest) + (std::int64_t(height) - 1 - (row - ySrc));
-        if (y < 0 || y >= target.height())
+        if (y < 0 || y >= pixels.Height())
             continue;
         const std::uint8_t* src = bits.data() + (row - startScan) * stride + colFrom * 3;
-        QRgb* dst = RowOf(target, int(y)) + (std::int64_t(xDest) + colFrom - xSrc);
+        QRgb* dst = pixels.Row(int(y)) + (std::int64_t(xDest) + colFrom - xSrc);
         for (std::int64_t col = colFrom; col < colTo; ++col, src += 3)
             *dst++ = qRgb(src[2], src[1], src[0]);   // stored blue, green, red
         ++copied;

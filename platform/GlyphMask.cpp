@@ -4,6 +4,8 @@
 
 #include <QtGui/QPainter>
 
+#include "platform/RasterTarget.h"
+
 namespace platform {
 
 namespace {
@@ -65,8 +67,11 @@ GlyphMask GlyphMask::Render(const QStringList& lines, const QFont& font, int asc
 
 void GlyphMask::BlendOnto(QImage& target, QPoint topLeft, QRgb colour) const
 {
-    const std::int64_t width = target.width();
-    const std::int64_t height = target.height();
+    if (!IsRasterTarget(target))
+        return;
+    const Pixels pixels(target);
+    const std::int64_t width = pixels.Width();
+    const std::int64_t height = pixels.Height();
     const std::uint32_t r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
     for (const Run& run : runs_) {
         const std::int64_t y = std::int64_t(topLeft.y()) + run.y;
@@ -77,7 +82,7 @@ void GlyphMask::BlendOnto(QImage& target, QPoint topLeft, QRgb colour) const
         const std::int64_t to = std::min<std::int64_t>(x0 + run.length, width);
         if (from >= to)
             continue;
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(int(y)));
+        QRgb* line = pixels.Row(int(y));
         const std::uint8_t* cover = coverage_.data() + run.offset + (from - x0);
         for (std::int64_t x = from; x < to; ++x, ++cover) {
             const std::uint32_t a = *cover;

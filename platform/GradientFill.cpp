@@ -36,7 +36,8 @@ void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uin
         return;
     const Channels c1 = ChannelsOf(ul), c2 = ChannelsOf(lr);
     const auto width = std::size_t(x1 - x0);
-    auto rowAt = [&](std::int64_t y) { return RowOf(target, int(y)) + x0; };
+    const Pixels pixels(target);
+    auto rowAt = [&](std::int64_t y) { return pixels.Row(int(y)) + x0; };
 
     if (c1.r == c2.r && c1.g == c2.g && c1.b == c2.b) {
         const QRgb solid = Blend(c1, c2, 0, 1);

@@ -10,15 +10,15 @@ namespace platform {
 namespace {
 
 // Sets target pixels x0..x1 (inclusive) of row y, clipped to the target.
-void Span(QImage& target, std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb colour)
+void Span(const Pixels& target, std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb colour)
 {
-    if (y < 0 || y >= target.height())
+    if (y < 0 || y >= target.Height())
         return;
     x0 = std::max<std::int64_t>(x0, 0);
-    x1 = std::min<std::int64_t>(x1, target.width() - 1);
+    x1 = std::min<std::int64_t>(x1, target.Width() - 1);
     if (x0 > x1)
         return;
-    std::fill(RowOf(target, int(y)) + x0, RowOf(target, int(y)) + x1 + 1, colour);
+    std::fill(target.Row(int(y)) + x0, target.Row(int(y)) + x1 + 1, colour);
 }
 
 } // namespace
@@ -34,14 +34,22 @@ void RoundRect(QImage& target, int left, int top, int right, int bottom, int wid
     if (shape.Width() == 0 || shape.Height() == 0)
         return;
     const QRgb colour = ToPixel(pen);
+    const Pixels pixels(target);
+    const std::int64_t corner = shape.CornerRows();
     // Only rows that land on the target; each needs its neighbours' spans.
     const std::int64_t rowFrom = std::max<std::int64_t>(0, -std::int64_t(top));
     const std::int64_t rowTo = std::min<std::int64_t>(shape.Height(), std::int64_t(target.height()) - top);
     for (std::int64_t row = rowFrom; row < rowTo; ++row) {
+        const std::int64_t y = std::int64_t(top) + row;
+        if (row > corner && row < shape.Height() - 1 - corner) {
+            // Straight sides: the rows around are full, so only the two ends.
+            Span(pixels, y, left, left, colour);
+            Span(pixels, y, left + shape.Width() - 1, left + shape.Width() - 1, colour);
+            continue;
+        }
         if (!shape.HasRow(row))
             continue;
         const std::int64_t first = shape.First(row), last = shape.Last(row);
-        const std::int64_t y = std::int64_t(top) + row;
         // Pixels covered from above and from below, ends excluded, are interior.
         std::int64_t innerFirst = first + 1, innerLast = last - 1;
         for (const std::int64_t n : {row - 1, row + 1}) {
@@ -54,11 +62,11 @@ void RoundRect(QImage& target, int left, int top, int right, int bottom, int wid
             innerLast = std::min(innerLast, shape.Last(n));
         }
         if (innerFirst > innerLast) {
-            Span(target, y, left + first, left + last, colour);
+            Span(pixels, y, left + first, left + last, colour);
             continue;
         }
-        Span(target, y, left + first, left + innerFirst - 1, colour);
-        Span(target, y, left + innerLast + 1, left + last, colour);
+        Span(pixels, y, left + first, left + innerFirst - 1, colour);
+        Span(pixels, y, left + innerLast + 1, left + last, colour);
     }
 }
 

@@ -26,6 +26,8 @@ RoundRectShape::RoundRectShape(std::int64_t width, std::int64_t height, std::int
             hi = mid;
     }
     cornerRows_ = lo;
+    for (std::int64_t k = 0; k < std::min<std::int64_t>(cornerRows_, kKept); ++k)
+        insets_.append(CornerInset(k));
 }
 
 // A pixel belongs to a corner when its centre lies inside the ellipse that rounds

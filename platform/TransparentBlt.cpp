@@ -23,9 +23,11 @@ bool TransparentBlt(QImage& target, int xDest, int yDest, int width, int height,
     const std::int64_t dy1 = std::min<std::int64_t>(
         {height, std::int64_t(from.height()) - ySrc, std::int64_t(target.height()) - yDest});
     const QRgb keyRgb = ToPixel(key) & 0xffffff;
+    const ConstPixels src0(from);
+    const Pixels dst0(target);
     for (std::int64_t dy = dy0; dy < dy1; ++dy) {
-        const QRgb* src = RowOf(from, int(ySrc + dy)) + (xSrc + dx0);
-        QRgb* dst = RowOf(target, int(yDest + dy)) + (xDest + dx0);
+        const QRgb* src = src0.Row(int(ySrc + dy)) + (xSrc + dx0);
+        QRgb* dst = dst0.Row(int(yDest + dy)) + (xDest + dx0);
         for (std::int64_t n = dx1 - dx0; n > 0; --n, ++src, ++dst) {
             const QRgb p = *src & 0xffffff;
             if (p != keyRgb)
