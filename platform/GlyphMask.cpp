@@ -13,10 +13,17 @@ namespace {
 // Antialiased edges and hinting may reach a little past the measured ink.
 constexpr int kMargin = 2;
 
-// Straight blend in 8-bit sRGB, rounded to nearest: the same numbers every run.
-inline std::uint32_t Mix(std::uint32_t fg, std::uint32_t bg, std::uint32_t a)
+// Straight blend in 8-bit sRGB, each channel rounded to nearest: the same numbers
+// every run. Red and blue go together in two 16-bit lanes (no lane overflows:
+// 255·255 + 128 < 65536); x/255 is rounded as (t + (t >> 8)) >> 8 with t = x + 128.
+inline QRgb Mix(QRgb fg, QRgb bg, std::uint32_t a)
 {
-    return (fg * a + bg * (255 - a) + 127) / 255;
+    const std::uint32_t ia = 255 - a;
+    std::uint32_t rb = (fg & 0xff00ffu) * a + (bg & 0xff00ffu) * ia + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t g = (fg & 0xff00u) * a + (bg & 0xff00u) * ia + 0x8000u;
+    g = ((g + (g >> 8)) >> 8) & 0xff00u;
+    return 0xff000000u | rb | g;
 }
 
 } // namespace
@@ -72,7 +79,6 @@ void GlyphMask::BlendOnto(QImage& target, QPoint topLeft, QRgb colour) const
     const Pixels pixels(target);
     const std::int64_t width = pixels.Width();
     const std::int64_t height = pixels.Height();
-    const std::uint32_t r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
     for (const Run& run : runs_) {
         const std::int64_t y = std::int64_t(topLeft.y()) + run.y;
         if (y < 0 || y >= height)
@@ -90,8 +96,7 @@ void GlyphMask::BlendOnto(QImage& target, QPoint topLeft, QRgb colour) const
                 line[x] = 0xff000000u | colour;
                 continue;
             }
-            const QRgb old = line[x];
-            line[x] = qRgb(int(Mix(r, qRed(old), a)), int(Mix(g, qGreen(old), a)), int(Mix(b, qBlue(old), a)));
+            line[x] = Mix(colour, line[x], a);
         }
     }
 }
