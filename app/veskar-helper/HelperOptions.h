@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// The command line of veskar-helper:
+//   veskar-helper [--service-host HOST[:PORT]] [--site-host HOST[:PORT]] [--demo]
+namespace veskar {
+
+struct HelperOptions {
+    QString serviceHost; // empty: the built-in host
+    QString siteHost;    // empty: the built-in host
+    bool demo = false;   // start the local demo service and point both hosts at it
+    bool help = false;
+};
+
+struct ParsedOptions {
+    HelperOptions options;
+    QString error; // empty when the command line was good
+};
+
+// The arguments after the program name. Each option may come once; a value follows as the
+// next argument or after "=".
+ParsedOptions ParseHelperOptions(const QStringList& arguments);
+
+// HOST[:PORT]: a host name or IPv4 address, and a port from 1 to 65535.
+bool IsHostAndPort(const QString& text);
+
+QString Usage();
+
+// The exit status for a bad command line (EX_USAGE).
+inline constexpr int kUsageExitCode = 64;
+
+} // namespace veskar

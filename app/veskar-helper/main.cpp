@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <memory>
+
+#include <QtWidgets/QApplication>
+
+#include "demo/DemoService.h"
+#include "veskar-helper/Buttons.h"
+#include "veskar-helper/HelperOptions.h"
+#include "veskar-helper/WebEngineEnvironment.h"
+#include "window/Form1.h"
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const veskar::ParsedOptions parsed = veskar::ParseHelperOptions(arguments);
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr, "veskar-helper: %s\n%s\n", qPrintable(parsed.error), qPrintable(veskar::Usage()));
+        return veskar::kUsageExitCode;
+    }
+    if (parsed.options.help) {
+        std::printf("%s\n", qPrintable(veskar::Usage()));
+        return 0;
+    }
+
+    veskar::PrepareWebEngineEnvironment();
+    // Our options are read above; Qt gets none of them.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    veskar::Form1Hosts hosts = veskar::Form1Hosts::Default();
+    if (!parsed.options.serviceHost.isEmpty())
+        hosts.serviceHost = parsed.options.serviceHost;
+    if (!parsed.options.siteHost.isEmpty())
+        hosts.siteHost = parsed.options.siteHost;
+
+    // Declared before the window, so it outlives the pages the window shows from it.
+    std::unique_ptr<veskar::demo::DemoService> demo;
+    if (parsed.options.demo) {
+        demo = std::make_unique<veskar::demo::DemoService>();
+        if (!demo->Start()) {
+            std::fprintf(stderr, "veskar-helper: %s\n", qPrintable(demo->ErrorString()));
+            return 1;
+        }
+        hosts.serviceHost = hosts.siteHost = demo->Host();
+        std::printf("veskar-helper: demo service at http://%s; demo pick codes: demo01, demo02\n",
+                    qPrintable(demo->Host()));
+        std::fflush(stdout);
+    }
+
+    veskar::Form1Services services;
+    services.makeButton = veskar::MakeCommandButtons();
+    veskar::Form1 window(hosts, services);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,238 @@
+#include "window/Form1.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+#include "assets/Assets.h"
+#include "lookup/CleanLookupText.h"
+#include "lookup/LookupUrl.h"
+#include "lookup/WireUrl.h"
+#include "platform/Font.h"
+#include "window/DesignLabel.h"
+#include "window/Form1Texts.h"
+
+namespace veskar {
+
+namespace {
+
+// The maker's site: help, version and home pages.
+constexpr auto kSiteHost = "www.morlavin.com";
+
+constexpr QSize kClientSize(911, 559);
+
+QFont DesignFont(const char16_t* face, double points)
+{
+    // Weight 400, character set 134 (GB2312) for every font of the window.
+    return platform::ToQFont(*platform::MakeFont(QString::fromUtf16(face), points, 400, 134));
+}
+
+// Labels wrap their text to their width, left-aligned, from the top.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font)
+{
+    auto* label = new DesignLabel(text, parent);
+    label->setFont(font);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QWidget* MakePlainButton(QWidget* parent, const QString& name, std::function<void()> onClick)
+{
+    const QString caption = name == QLatin1String("StylerButton1") ? Form1Texts::LookupCaption()
+                                                                    : Form1Texts::ExtractCaption();
+    auto* button = new QPushButton(caption, parent);
+    QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
+    return button;
+}
+
+bool IsClick(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A click is a left press and release inside the control.
+    return mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+Form1Hosts Form1Hosts::Default()
+{
+    return {QString::fromUtf8(kServiceHost.data(), qsizetype(kServiceHost.size())), QString::fromLatin1(kSiteHost)};
+}
+
+Form1::Form1(Form1Hosts hosts, Form1Services services, QWidget* parent)
+    : QWidget(parent), hosts_(std::move(hosts)), services_(std::move(services))
+{
+    if (!services_.makeButton)
+        services_.makeButton = MakePlainButton;
+    if (!services_.openUrl)
+        services_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!services_.showMessage)
+        services_.showMessage = [](QWidget* parent, const QString& title, const QString& text) {
+            QMessageBox::warning(parent, title, text);
+        };
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Form1Texts::Caption());
+    setWindowIcon(assets::WindowIcon());
+    setFont(DesignFont(u"微软雅黑", 9));
+    resize(kClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
+
+    CreateControls();
+    SetTabOrder();
+    Timer1.setInterval(0);
+    Text1->setFocus();
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    M_Dom.UnhookContextMenu();
+}
+
+void Form1::CreateControls()
+{
+    // Pixels at 15 twips each; nothing is laid out, so nothing moves when the window resizes.
+    Text1 = new QLineEdit(Form1Texts::InitialPickCode(), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(200, 48, 105, 25);
+    Text1->installEventFilter(this);
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(16, 280, 668, 137);
+    Text2->setFont(DesignFont(u"宋体", 9));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setTabChangesFocus(true);
+
+    Label1 = MakeLabel(this, QStringLiteral("Label1"),
+                       QString::fromStdString(FilePagePrefix(hosts_.serviceHost.toStdString())), {32, 48, 169, 25},
+                       DesignFont(u"微软雅黑", 12));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), Form1Texts::Label2(), {32, 16, 289, 25},
+                       DesignFont(u"微软雅黑", 10.5));
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), Form1Texts::Label3(), {320, 16, 345, 113}, font());
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), Form1Texts::Label4(), {456, 464, 233, 73}, font());
+
+    WebBrowser2 = new platform::WebBrowser(this);
+    WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
+    WebBrowser2->setGeometry(704, 32, 193, 457);
+
+    Label6 = MakeLabel(this, QStringLiteral("Label6"), Form1Texts::Label6(), {712, 8, 81, 17}, font());
+
+    StylerButton1 = services_.makeButton(this, QStringLiteral("StylerButton1"), [this] { StylerButton1_Click(); });
+    StylerButton1->setObjectName(QStringLiteral("StylerButton1"));
+    StylerButton1->setGeometry(48, 88, 113, 33);
+    StylerButton2 = services_.makeButton(this, QStringLiteral("StylerButton2"), [this] { StylerButton2_Click(); });
+    StylerButton2->setObjectName(QStringLiteral("StylerButton2"));
+    StylerButton2->setGeometry(176, 88, 113, 33);
+
+    // A single-line box, only taller: its text sits at the top like the others'.
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setGeometry(240, 456, 201, 89);
+    Text3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label7 = MakeLabel(this, QStringLiteral("Label7"), Form1Texts::Label7(), {240, 432, 81, 17}, font());
+
+    WebBrowser3 = new platform::WebBrowser(this);
+    WebBrowser3->setObjectName(QStringLiteral("WebBrowser3"));
+    WebBrowser3->setGeometry(704, 496, 193, 57);
+
+    WebBrowser1 = new platform::WebBrowser(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(16, 136, 665, 129);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(assets::Banner());
+    Image1->setGeometry(16, 432, 200, 112);
+    Image1->installEventFilter(this);
+
+    connect(WebBrowser1, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser1_DownloadComplete);
+    connect(WebBrowser3, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser3_DownloadComplete);
+}
+
+void Form1::SetTabOrder()
+{
+    // Labels and the banner take no focus; the rest in the order of the design.
+    QWidget* const order[] = {Text1, Text2, WebBrowser2, StylerButton1, StylerButton2, Text3, WebBrowser3, WebBrowser1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1 && IsClick(watched, event))
+        Text1_Click();
+    else if (watched == Image1 && IsClick(watched, event))
+        Image1_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::Form_Load()
+{
+    WebBrowser2->Navigate(QStringLiteral("http://") + hosts_.siteHost + QStringLiteral("/Veskarhelp.html"));
+    WebBrowser3->Navigate(QStringLiteral("http://") + hosts_.siteHost + QStringLiteral("/Veskarver.html"));
+}
+
+void Form1::Text1_Click()
+{
+    // Every click empties the box: the first removes the prompt, later ones a typed code.
+    Text1->clear();
+}
+
+void Form1::WebBrowser1_DownloadComplete()
+{
+    SetDom(WebBrowser1->Document());
+}
+
+void Form1::WebBrowser3_DownloadComplete()
+{
+    SetDom(WebBrowser3->Document());
+}
+
+void Form1::SetDom(platform::WebDocument document)
+{
+    M_Dom.UnhookContextMenu();
+    M_Dom = std::move(document);
+    M_Dom.HookContextMenu();
+}
+
+void Form1::StylerButton1_Click()
+{
+    const std::string address = BuildLookupUrl(Text1->text().toStdString(), hosts_.serviceHost.toStdString());
+    // Encoded as a browser's address bar would send it, except that a "#" in the code stays
+    // part of the query instead of cutting off the checksum and version behind it.
+    WebBrowser1->Navigate(QString::fromStdString(EncodeForRequestLine(address)));
+}
+
+void Form1::StylerButton2_Click()
+{
+    // No page, no body or no answer from the page: there is nothing to clean, and the
+    // result box ends up empty, as for a blank page.
+    const std::optional<platform::WebBody> body = WebBrowser1->Document().body();
+    const QString pageText = body ? body->innerText : QString();
+    Text2->setPlainText(QString::fromStdString(CleanLookupText(pageText.toStdString())));
+}
+
+void Form1::Image1_Click()
+{
+    const QString address = QStringLiteral("http://") + hosts_.siteHost;
+    if (!services_.openUrl(QUrl(address, QUrl::TolerantMode)))
+        services_.showMessage(this, Form1Texts::Caption(),
+                              QStringLiteral("无法启动网页浏览器。请手动打开：\n%1").arg(address));
+}
+
+} // namespace veskar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// The fixed texts of the main window, as the user reads them.
+namespace veskar::Form1Texts {
+
+QString Caption();
+QString InitialPickCode(); // Text1's prompt, gone at the first click
+QString Label2();
+QString Label3();          // usage notes; runs of spaces push pieces onto new lines
+QString Label4();          // notice about the service changing its addresses
+QString Label6();
+QString Label7();
+QString LookupCaption();   // StylerButton1
+QString ExtractCaption();  // StylerButton2
+
+} // namespace veskar::Form1Texts

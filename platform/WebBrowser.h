@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWebEngineWidgets/QWebEngineView>
+
+namespace platform {
+
+class WebBrowser;
+
+// The body element of a page: only its text is read.
+struct WebBody {
+    QString innerText;
+};
+
+// The document of the page a browser holds. A light handle: reading it asks the page the
+// browser shows at that moment, hooking marks the page shown when the hook runs.
+class WebDocument {
+public:
+    WebDocument() = default; // no document
+
+    bool IsNull() const { return browser_.isNull(); }
+
+    // The page's body, or nothing when there is no document, no body, or the page does
+    // not answer within the browser's wait.
+    std::optional<WebBody> body() const;
+
+    // While hooked, the document's oncontextmenu answers false, so no context menu opens.
+    // Unhooking reaches only the document that was hooked: once the browser has moved on
+    // to another page, unhooking leaves that page alone.
+    void HookContextMenu();
+    void UnhookContextMenu();
+    bool IsHooked() const { return hookToken_ != 0; }
+
+private:
+    friend class WebBrowser;
+    explicit WebDocument(WebBrowser* browser) : browser_(browser) {}
+
+    QPointer<WebBrowser> browser_;
+    quint64 hookToken_ = 0; // marks the hooked page; 0 while not hooked
+};
+
+// An embedded browser with the few members the window relies on: Navigate, Document and
+// DownloadComplete. Page scripts of our own run in an isolated world, out of the page's reach.
+class WebBrowser : public QWebEngineView {
+    Q_OBJECT
+
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+
+    // Starts an ordinary GET of the address and returns at once. The string is taken as a
+    // browser's address bar takes it (tolerant parsing), so what it holds reaches the wire
+    // the way a browser would send it.
+    void Navigate(const QString& address);
+
+    // The document of the page shown now; a null document before the first Navigate.
+    WebDocument Document();
+
+    // Whether a contextmenu event on the page shown now is cancelled: a synthetic event is
+    // dispatched on the body and its defaultPrevented read back. Nothing when the page
+    // does not answer in time.
+    std::optional<bool> IsContextMenuCancelled();
+
+    // How long a read of the page waits for its answer before giving up.
+    void SetScriptWait(int milliseconds) { scriptWaitMs_ = milliseconds; }
+
+    // Runs a script in our isolated world and waits (bounded, painting continues, user
+    // input is held back) for its value. Nothing on timeout or when no page was loaded.
+    std::optional<QVariant> RunScriptAndWait(const QString& script);
+
+    // Runs a script in our isolated world without waiting for it.
+    void RunScript(const QString& script);
+
+signals:
+    // Each finished load, successful or not; one page may report more than once.
+    void DownloadComplete();
+
+private:
+    bool navigated_ = false;
+    int scriptWaitMs_ = 3000;
+};
+
+} // namespace platform
