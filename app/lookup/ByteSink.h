@@ -1,33 +1,38 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <string_view>
+
+#include "lookup/CleanLookupText.h"
 
 namespace veskar::detail {
 
-// Output of the cleaning pass, written through a raw pointer. Capacity for the expected length
-// is reserved up front but handed out in chunks, so that only the memory the result really
-// uses is ever touched (a text of commas cleans to nothing and should cost nothing).
+// Output of the cleaning pass: a small buffer, written through a raw pointer and handed to
+// the sink each time it fills up. It stays in the cache, and the cleaned text of a big answer
+// never has to exist in memory all at once.
 class ByteSink {
 public:
     static constexpr std::size_t kChunk = 256 * 1024;
+    static constexpr std::size_t kLeast = 256;  // room for one label with its address start
 
-    explicit ByteSink(std::size_t expected)
+    ByteSink(std::size_t expected, const TextSink& sink)
+        : m_size(std::clamp(expected, kLeast, kChunk)), m_buffer(new char[m_size]), m_next(m_buffer.get()),
+          m_sink(sink)
     {
-        m_buffer.reserve(expected);
-        m_next = m_buffer.data();
     }
 
-    // Makes room for `count` more bytes, so that they can be written through Cursor().
+    // Makes room for `count` more bytes, at most kLeast, to be written through Cursor().
     void Reserve(std::size_t count)
     {
+        assert(count <= kLeast);
         if (Room() < count)
-            Extend(count);
+            Flush();
     }
-    std::size_t Room() const { return m_buffer.size() - Used(); }
+    std::size_t Room() const { return m_size - Used(); }
     char* Cursor() { return m_next; }
     void SetCursor(char* next) { m_next = next; }
 
@@ -43,25 +48,20 @@ public:
         m_next += bytes.size();
     }
 
-    std::string Take()
+    void Flush()
     {
-        m_buffer.resize(Used());
-        return std::move(m_buffer);
+        if (Used() != 0)
+            m_sink(std::string_view(m_buffer.get(), Used()));
+        m_next = m_buffer.get();
     }
 
 private:
-    std::size_t Used() const { return static_cast<std::size_t>(m_next - m_buffer.data()); }
+    std::size_t Used() const { return static_cast<std::size_t>(m_next - m_buffer.get()); }
 
-    void Extend(std::size_t count)
-    {
-        const std::size_t used = Used();
-        const std::size_t reservedRest = m_buffer.capacity() - used;
-        m_buffer.resize(used + std::max(count, std::min(kChunk, reservedRest)));
-        m_next = m_buffer.data() + used;
-    }
-
-    std::string m_buffer;
-    char* m_next = nullptr;
+    std::size_t m_size;
+    std::unique_ptr<char[]> m_buffer;  // not initialised: every byte handed on was written
+    char* m_next;
+    const TextSink& m_sink;
 };
 
 } // namespace veskar::detail

@@ -88,10 +88,10 @@ const char* MatchPastBackslashes(const char* p, const char* end, std::string_vie
 
 class Cleaner {
 public:
-    explicit Cleaner(std::size_t expected) : m_out(expected) {}
+    Cleaner(std::size_t expected, const TextSink& sink) : m_out(expected, sink) {}
 
     // `text` has had its spaces trimmed (step 1).
-    std::string Run(std::string_view text)
+    void Run(std::string_view text)
     {
         const char* p = text.data();
         const char* const end = p + text.size();
@@ -109,7 +109,7 @@ public:
                 CutAtMark(c);
         }
         Finish();
-        return m_out.Take();
+        m_out.Flush();
     }
 
 private:
@@ -120,7 +120,7 @@ private:
     const char* CopyRun(const char* p, const char* const end)
     {
         for (;;) {
-            m_out.Reserve(std::min(static_cast<std::size_t>(end - p), ByteSink::kChunk));
+            m_out.Reserve(std::min(static_cast<std::size_t>(end - p), ByteSink::kLeast));
             const char* const stop = p + std::min(static_cast<std::size_t>(end - p), m_out.Room());
             char* out = m_out.Cursor();
             for (; p != stop; ++p) {
@@ -235,13 +235,20 @@ std::string_view TrimSpaces(std::string_view text)
 
 } // namespace
 
-std::string CleanLookupText(std::string_view text)
+void CleanLookupText(std::string_view text, const TextSink& sink)
 {
     const std::string_view trimmed = TrimSpaces(text);
-    if (trimmed.empty())
-        return {};
-    // room for some labels beyond the input before the buffer has to move
-    return Cleaner(trimmed.size() + trimmed.size() / 4 + 64).Run(trimmed);
+    if (!trimmed.empty())
+        Cleaner(trimmed.size(), sink).Run(trimmed);
+}
+
+std::string CleanLookupText(std::string_view text)
+{
+    std::string result;
+    // room for some labels beyond the input before the result has to move
+    result.reserve(text.size() + text.size() / 4);
+    CleanLookupText(text, [&result](std::string_view piece) { result.append(piece); });
+    return result;
 }
 
 } // namespace veskar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,12 @@ inline constexpr std::string_view kAddressLabel = "真实下载地址：";
 // Works on bytes: text that is not valid UTF-8 and NUL bytes pass through unchanged.
 // An empty text, or one that is empty once trimmed, gives an empty result.
 std::string CleanLookupText(std::string_view text);
+
+// Receives the cleaned text in pieces, in order; a piece is valid only during the call.
+using TextSink = std::function<void(std::string_view piece)>;
+
+// The same cleaning, handing the result to `sink` in pieces of a few hundred KiB instead of
+// building it in memory: for big texts written straight on to a file or a pipe.
+void CleanLookupText(std::string_view text, const TextSink& sink);
 
 } // namespace veskar

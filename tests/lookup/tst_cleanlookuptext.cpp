@@ -23,13 +23,20 @@ const std::vector<std::string> kPieces = {
     "U\\rl", "Url\\Key", "Down\\loadUrl", "http:\\/\\/", "Ke",
 };
 
-std::string RandomText(std::mt19937& random, std::size_t maxPieces)
+// A text of up to maxPieces pieces. Without cut marks (no "K" anywhere) a long text really is
+// long after the cut, instead of ending at the first "UrlKey" that chance puts together.
+std::string RandomText(std::mt19937& random, std::size_t maxPieces, bool cutMarks = true)
 {
-    std::uniform_int_distribution<std::size_t> count(0, maxPieces);
+    std::uniform_int_distribution<std::size_t> count(cutMarks ? 0 : maxPieces / 2, maxPieces);
     std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
     std::string text;
-    for (std::size_t n = count(random); n > 0; --n)
-        text += kPieces[pick(random)];
+    for (std::size_t n = count(random); n > 0;) {
+        const std::string& piece = kPieces[pick(random)];
+        if (cutMarks || piece.find('K') == std::string::npos) {
+            text += piece;
+            --n;
+        }
+    }
     return text;
 }
 
@@ -43,6 +50,7 @@ private slots:
     void steps();
     void agreesWithStepByStep_data();
     void agreesWithStepByStep();
+    void piecesMakeTheWholeResult();
 };
 
 void TestCleanLookupText::steps_data()
@@ -121,10 +129,13 @@ void TestCleanLookupText::agreesWithStepByStep_data()
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("cases");
     QTest::addColumn<int>("maxPieces");
+    QTest::addColumn<bool>("cutMarks");
 
-    QTest::newRow("short texts") << 1 << 4000 << 12;
-    QTest::newRow("medium texts") << 2 << 1500 << 80;
-    QTest::newRow("long texts") << 3 << 40 << 5000;
+    QTest::newRow("short texts") << 1 << 4000 << 12 << true;
+    QTest::newRow("medium texts") << 2 << 1500 << 80 << true;
+    QTest::newRow("long texts") << 3 << 40 << 5000 << true;
+    QTest::newRow("long texts without a cut") << 4 << 40 << 5000 << false;
+    QTest::newRow("texts longer than one output piece") << 5 << 3 << 300000 << false;
 }
 
 void TestCleanLookupText::agreesWithStepByStep()
@@ -132,10 +143,11 @@ void TestCleanLookupText::agreesWithStepByStep()
     QFETCH(int, seed);
     QFETCH(int, cases);
     QFETCH(int, maxPieces);
+    QFETCH(bool, cutMarks);
 
     std::mt19937 random(static_cast<unsigned>(seed));
     for (int i = 0; i < cases; ++i) {
-        const std::string page = RandomText(random, std::size_t(maxPieces));
+        const std::string page = RandomText(random, std::size_t(maxPieces), cutMarks);
         const std::string expected = reference::CleanLookupText(page);
         const std::string result = veskar::CleanLookupText(page);
         if (result != expected) {
@@ -143,6 +155,21 @@ void TestCleanLookupText::agreesWithStepByStep()
             QCOMPARE(Bytes(result), Bytes(expected));
         }
     }
+}
+
+void TestCleanLookupText::piecesMakeTheWholeResult()
+{
+    std::mt19937 random(6);
+    const std::string page = RandomText(random, 600000, false);
+    std::string joined;
+    int pieces = 0;
+    veskar::CleanLookupText(page, [&](std::string_view piece) {
+        QVERIFY(!piece.empty());
+        joined.append(piece);
+        ++pieces;
+    });
+    QVERIFY(pieces > 1);  // a text this long does not fit one piece
+    QVERIFY(joined == reference::CleanLookupText(page));
 }
 
 QTEST_APPLESS_MAIN(TestCleanLookupText)

@@ -1,8 +1,10 @@
 #include "ByteStreams.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,43 +13,66 @@ namespace {
 
 constexpr std::size_t kFirstBlock = 4u << 20;
 
-bool Grow(ReadBytes& bytes, std::size_t capacity)
+} // namespace
+
+InputBytes::InputBytes(int fd)
 {
-    void* grown = std::realloc(bytes.data.get(), capacity);
-    if (!grown)
+    struct stat info{};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const auto size = regular ? static_cast<std::size_t>(info.st_size) : 0;
+    if (regular && size > 0 && Map(fd, size))
+        return;
+    // A file that cannot be mapped (or claims to be empty) is read; its size is a good first guess.
+    ReadAll(fd, size > 0 ? size + 1 : kFirstBlock);
+}
+
+InputBytes::~InputBytes()
+{
+    if (m_mapped)
+        munmap(m_data, m_size);
+    else
+        std::free(m_data);
+}
+
+bool InputBytes::Map(int fd, std::size_t size)
+{
+    // Only from the current offset on is "the rest of the input", as read() would give it.
+    const off_t offset = lseek(fd, 0, SEEK_CUR);
+    if (offset != 0)
         return false;
-    (void)bytes.data.release();  // realloc has taken it over
-    bytes.data.reset(static_cast<char*>(grown));
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    madvise(mapped, size, MADV_SEQUENTIAL);
+    m_data = static_cast<char*>(mapped);
+    m_size = size;
+    m_mapped = true;
     return true;
 }
 
-} // namespace
-
-ReadBytes ReadAll(int fd)
+void InputBytes::ReadAll(int fd, std::size_t capacity)
 {
-    ReadBytes bytes;
-    std::size_t capacity = kFirstBlock;
-    // A regular file says how big it is: one allocation, and the read after the last sees the end.
-    if (struct stat info{}; fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        capacity = static_cast<std::size_t>(info.st_size) + 1;
     for (;;) {
-        if (!bytes.data || bytes.size == capacity) {
-            capacity = bytes.data ? capacity * 2 : capacity;
-            if (!Grow(bytes, capacity)) {
-                bytes.error = "out of memory after " + std::to_string(bytes.size) + " bytes";
-                return bytes;
+        if (!m_data || m_size == capacity) {
+            capacity = m_data ? capacity * 2 : capacity;
+            // realloc of a big block remaps its pages instead of copying them
+            void* grown = std::realloc(m_data, capacity);
+            if (!grown) {
+                m_error = "out of memory after " + std::to_string(m_size) + " bytes";
+                return;
             }
+            m_data = static_cast<char*>(grown);
         }
-        const ssize_t got = read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+        const ssize_t got = read(fd, m_data + m_size, capacity - m_size);
         if (got == 0)
-            return bytes;
+            return;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            bytes.error = std::strerror(errno);
-            return bytes;
+            m_error = std::strerror(errno);
+            return;
         }
-        bytes.size += static_cast<std::size_t>(got);
+        m_size += static_cast<std::size_t>(got);
     }
 }
 

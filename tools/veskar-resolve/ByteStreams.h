@@ -1,25 +1,32 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace resolve {
 
-// A block of bytes read from a file descriptor; malloc'ed so that growing it can remap
-// instead of copying, and left uninitialised since every byte is read into.
-struct ReadBytes {
-    std::unique_ptr<char, decltype(&std::free)> data{nullptr, &std::free};
-    std::size_t size = 0;
-    std::string error;  // non-empty: why reading stopped
+// All bytes of an input. A regular file is mapped into memory (no copy); anything else, such
+// as a pipe, is read in big blocks into a buffer that grows without copying where it can.
+class InputBytes {
+public:
+    explicit InputBytes(int fd);
+    ~InputBytes();
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
 
-    std::string_view View() const { return {data.get(), size}; }
+    std::string_view View() const { return {m_data, m_size}; }
+    const std::string& Error() const { return m_error; }  // non-empty: why reading stopped
+
+private:
+    bool Map(int fd, std::size_t size);
+    void ReadAll(int fd, std::size_t capacity);
+
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
+    std::string m_error;
 };
-
-// Reads everything up to the end of input, in big blocks.
-ReadBytes ReadAll(int fd);
 
 // Writes all bytes; returns "" or why writing failed.
 std::string WriteAll(int fd, std::string_view bytes);

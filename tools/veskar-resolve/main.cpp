@@ -52,12 +52,22 @@ int PrintUrl(const resolve::Invocation& invocation)
 
 int Clean()
 {
-    const resolve::ReadBytes input = resolve::ReadAll(STDIN_FILENO);
-    if (!input.error.empty()) {
-        Complain("cannot read the answer from standard input: " + input.error);
+    const resolve::InputBytes input(STDIN_FILENO);
+    if (!input.Error().empty()) {
+        Complain("cannot read the answer from standard input: " + input.Error());
         return kFailed;
     }
-    return Output(veskar::CleanLookupText(input.View()));
+    // Written out piece by piece as it is cleaned: the result of a big answer never sits in memory.
+    std::string writeError;
+    veskar::CleanLookupText(input.View(), [&writeError](std::string_view piece) {
+        if (writeError.empty())
+            writeError = resolve::WriteAll(STDOUT_FILENO, piece);
+    });
+    if (!writeError.empty()) {
+        Complain("cannot write the result: " + writeError);
+        return kFailed;
+    }
+    return 0;
 }
 
 // The limit for one lookup; tests shorten it through the environment.
