@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Compares `veskar-resolve clean` (a whole process, stdin to stdout) with the same ten
 # cleaning steps as a Python bytes.replace chain, on 64 MiB of answer-shaped text and on
-# 64 MiB of commas. Usage: scripts/measure-clean-throughput.sh [BUILD_DIR]   (default: build)
+# 64 MiB of commas. Usage: scripts/measure-clean-throughput.sh [BUILD_DIR]   (default: build
+# in the repository)
 # Exit status 1 when the tool is not at least 3 times as fast as Python on both inputs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-build}
-[[ $build = /* ]] || build=$root/$build
+build=${1:-$root/build}
 tool=$build/bin/veskar-resolve
 if [[ ! -x $tool ]]; then
   echo "measure-clean-throughput: no $tool; build it first: cmake --build $build --target veskar-resolve" >&2

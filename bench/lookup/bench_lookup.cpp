@@ -25,6 +25,21 @@ void BM_CleanAnswerShaped(benchmark::State& state)
     Clean(state, text);
 }
 
+// The same pass handing its result on in pieces, as veskar-resolve clean writes it out.
+void BM_CleanAnswerShapedInPieces(benchmark::State& state)
+{
+    static const std::string text = AnswerShapedText(kInputBytes);
+    for (auto _ : state) {
+        std::size_t cleaned = 0;
+        veskar::CleanLookupText(text, [&cleaned](std::string_view piece) {
+            benchmark::DoNotOptimize(piece.data());
+            cleaned += piece.size();
+        });
+        benchmark::DoNotOptimize(cleaned);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
 void BM_CleanCommas(benchmark::State& state)
 {
     static const std::string text(kInputBytes, ',');
@@ -34,6 +49,7 @@ void BM_CleanCommas(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CleanAnswerShaped)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CleanAnswerShapedInPieces)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CleanCommas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

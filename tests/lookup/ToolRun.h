@@ -6,8 +6,6 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
-// Runs veskar-resolve as its own process while this process's event loop keeps turning, so
-// that a server living in the test can answer it. Never waits longer than `limitMs`.
 struct ToolRun {
     bool finished = false;
     int exitCode = -1;
@@ -15,8 +13,16 @@ struct ToolRun {
     QByteArray err;
 };
 
-inline ToolRun RunTool(const QStringList& args, const QByteArray& input = {},
-                       const QProcessEnvironment& extraEnv = {}, int limitMs = 20000)
+struct ToolInput {
+    QByteArray bytes;        // written to the tool's standard input through a pipe
+    QString file;            // or: standard input is this file
+    QProcessEnvironment env; // added to this process's environment
+    int limitMs = 20000;
+};
+
+// Runs veskar-resolve as its own process while this process's event loop keeps turning, so
+// that a server living in the test can answer it. Never waits longer than the limit.
+inline ToolRun RunTool(const QStringList& args, const ToolInput& input = {})
 {
     QProcess process;
     process.setProgram(QStringLiteral(VESKAR_RESOLVE_PATH));
@@ -25,9 +31,11 @@ inline ToolRun RunTool(const QStringList& args, const QByteArray& input = {},
     // the local test server must be reached directly, whatever the machine's proxy settings
     for (const char* proxy : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
         env.remove(QString::fromLatin1(proxy));
-    for (const QString& key : extraEnv.keys())
-        env.insert(key, extraEnv.value(key));
+    for (const QString& key : input.env.keys())
+        env.insert(key, input.env.value(key));
     process.setProcessEnvironment(env);
+    if (!input.file.isEmpty())
+        process.setStandardInputFile(input.file);
 
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -35,10 +43,12 @@ inline ToolRun RunTool(const QStringList& args, const QByteArray& input = {},
         if (error == QProcess::FailedToStart)
             loop.quit();
     });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(input.limitMs, &loop, &QEventLoop::quit);
     process.start();
-    process.write(input);
-    process.closeWriteChannel();
+    if (input.file.isEmpty()) {
+        process.write(input.bytes);
+        process.closeWriteChannel();
+    }
     if (process.state() != QProcess::NotRunning)
         loop.exec();
 

@@ -118,7 +118,7 @@ void TestCleanLookupText::steps()
 
     const std::string result = veskar::CleanLookupText(Std(page));
     QCOMPARE(Bytes(result), expected);
-    // the step-by-step reference must read the design the same way, or the random check means nothing
+    // the step-by-step reference must agree with the table too, or the random check means nothing
     QCOMPARE(Bytes(reference::CleanLookupText(Std(page))), expected);
     // pressing the extract button twice on the same page
     QCOMPARE(Bytes(veskar::CleanLookupText(Std(page))), expected);

@@ -56,20 +56,37 @@ void TestResolveCommandLine::clean_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<bool>("fromFile");
 
     QTest::newRow("answer, nothing added at the end")
-        << QByteArray(R"(  {"DownloadUrl":[{"Url":"http:\/\/h\/a"}],"UrlKey":"k"}  )") << QByteArray(R"("":"":"真实下载地址：http://h/a"]")");
-    QTest::newRow("empty input") << QByteArray() << QByteArray();
-    QTest::newRow("NUL and invalid UTF-8 pass") << QByteArray("\0a,\xff\n", 5) << QByteArray("\0a\xff\n", 4);
-    QTest::newRow("input bigger than one read block") << QByteArray(5 << 20, 'x') + ",UrlKey" << QByteArray(5 << 20, 'x');
+        << QByteArray(R"(  {"DownloadUrl":[{"Url":"http:\/\/h\/a"}],"UrlKey":"k"}  )") << QByteArray(R"("":"":"真实下载地址：http://h/a"]")") << false;
+    QTest::newRow("empty input") << QByteArray() << QByteArray() << false;
+    QTest::newRow("NUL and invalid UTF-8 pass") << QByteArray("\0a,\xff\n", 5) << QByteArray("\0a\xff\n", 4) << false;
+    QTest::newRow("input bigger than one read block") << QByteArray(5 << 20, 'x') + ",UrlKey" << QByteArray(5 << 20, 'x') << false;
+    // a file on standard input is mapped rather than read
+    QTest::newRow("answer from a file")
+        << QByteArray(R"(  {"DownloadUrl":[{"Url":"http:\/\/h\/a"}],"UrlKey":"k"}  )") << QByteArray(R"("":"":"真实下载地址：http://h/a"]")")
+        << true;
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << true;
 }
 
 void TestResolveCommandLine::clean()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, output);
+    QFETCH(bool, fromFile);
 
-    const ToolRun run = RunTool({"clean"}, input);
+    ToolInput toolInput;
+    QTemporaryFile file;
+    if (fromFile) {
+        QVERIFY(file.open());
+        QCOMPARE(file.write(input), input.size());
+        file.close();
+        toolInput.file = file.fileName();
+    } else {
+        toolInput.bytes = input;
+    }
+    const ToolRun run = RunTool({"clean"}, toolInput);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.size(), output.size());

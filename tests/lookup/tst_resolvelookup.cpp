@@ -120,10 +120,10 @@ void TestResolveLookup::silentServer()
 {
     QTcpServer silent;  // takes the connection and never answers
     QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-    QProcessEnvironment env;
-    env.insert("VESKAR_RESOLVE_TIMEOUT_MS", "300");
+    ToolInput input;
+    input.env.insert("VESKAR_RESOLVE_TIMEOUT_MS", "300");
 
-    const ToolRun run = RunTool(LookupArgs(silent.serverPort(), "abc"), {}, env);
+    const ToolRun run = RunTool(LookupArgs(silent.serverPort(), "abc"), input);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("cannot fetch http://127.0.0.1:"), run.err.constData());
@@ -132,10 +132,10 @@ void TestResolveLookup::silentServer()
 
 void TestResolveLookup::badTimeoutSetting()
 {
-    QProcessEnvironment env;
-    env.insert("VESKAR_RESOLVE_TIMEOUT_MS", "soon");
+    ToolInput input;
+    input.env.insert("VESKAR_RESOLVE_TIMEOUT_MS", "soon");
 
-    const ToolRun run = RunTool(LookupArgs(m_port, "abc"), {}, env);
+    const ToolRun run = RunTool(LookupArgs(m_port, "abc"), input);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 64);
     QVERIFY2(run.err.contains("VESKAR_RESOLVE_TIMEOUT_MS must be a number of milliseconds"), run.err.constData());

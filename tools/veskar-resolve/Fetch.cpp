@@ -14,7 +14,9 @@ namespace resolve {
 FetchResult Fetch(const QByteArray& wireUrl, int timeoutMs)
 {
     FetchResult result;
-    // Strict: the address is already encoded, and nothing in it may be re-encoded or decoded.
+    // Strict: the address is already in request-line form and nothing in it is escaped again.
+    // QUrl still normalises escapes (upper-case hex digits, "%41" sent as "A"); to a server
+    // those are the same address.
     const QUrl url = QUrl::fromEncoded(wireUrl, QUrl::StrictMode);
     if (!url.isValid()) {
         result.reason = QStringLiteral("not a valid address: %1").arg(url.errorString());
