@@ -82,6 +82,9 @@ void WebDocument::UnhookContextMenu()
 
 WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent)
 {
+    // The page's own view is made later, when it loads; taking the focus from the start lets
+    // the window put the browser in its tab order now. The page's view then follows it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { emit DownloadComplete(); });
 }
 

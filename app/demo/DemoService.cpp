@@ -107,21 +107,24 @@ void DemoService::Accept()
 
 void DemoService::Read(QTcpSocket* socket)
 {
+    // One answer per connection; whatever follows it is dropped.
+    if (socket->property("veskarAnswered").toBool()) {
+        socket->readAll();
+        return;
+    }
     // The head so far lives on the socket until it is complete.
-    QByteArray head = socket->property("veskarHead").toByteArray() + socket->readAll();
+    const QByteArray head = socket->property("veskarHead").toByteArray() + socket->readAll();
     const qsizetype end = head.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (head.size() > kMaxHeadBytes)
-            Send(socket, {431, "Request Header Fields Too Large", kText, "request head too large\n"}, true);
-        else
-            socket->setProperty("veskarHead", head);
+    if (end < 0 && head.size() <= kMaxHeadBytes) {
+        socket->setProperty("veskarHead", head);
         return;
     }
     socket->setProperty("veskarHead", QVariant());
-    if (socket->state() != QAbstractSocket::ConnectedState || socket->property("veskarAnswered").toBool())
-        return;
     socket->setProperty("veskarAnswered", true);
-
+    if (end < 0) {
+        Send(socket, {431, "Request Header Fields Too Large", kText, "request head too large\n"}, true);
+        return;
+    }
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     if (requestLine.size() != 3 || !requestLine[1].startsWith('/')) {
         Send(socket, {400, "Bad Request", kText, "malformed request line\n"}, true);

@@ -160,6 +160,8 @@ void Form1::CreateControls()
     Image1->setGeometry(16, 432, 200, 112);
     Image1->installEventFilter(this);
 
+    for (QWidget* browser : {WebBrowser1, WebBrowser2, WebBrowser3})
+        browser->installEventFilter(this);
     connect(WebBrowser1, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser1_DownloadComplete);
     connect(WebBrowser3, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser3_DownloadComplete);
 }
@@ -174,6 +176,10 @@ void Form1::SetTabOrder()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // A browser makes the view that takes its focus only when its page loads, and that view
+    // joins the focus chain at the end: put the tab order back once it is in place.
+    if (event->type() == QEvent::ChildAdded && qobject_cast<platform::WebBrowser*>(watched))
+        QTimer::singleShot(0, this, &Form1::SetTabOrder);
     if (watched == Text1 && IsClick(watched, event))
         Text1_Click();
     else if (watched == Image1 && IsClick(watched, event))
