@@ -13,6 +13,12 @@ namespace styler::paint {
 //
 // A disabled button gets the disabled recipe whatever its flags, and never a focus
 // rectangle. The focus rectangle goes under the icon and the caption.
+//
+// Every state recipe of a theme runs the same operations as its base recipe with
+// other colours (Theme 2's even starts with its own Fill), so it paints every pixel
+// the base painted and leaves the same pen, background and work rectangle. Drawing
+// the base first would change nothing that can be seen afterwards; it is left out,
+// which halves the cost of the hover, focused and pressed looks.
 void DrawThemeBlock(Recipe& r, const ThemeRecipes& theme)
 {
     const Look& look = r.look;
@@ -22,7 +28,6 @@ void DrawThemeBlock(Recipe& r, const ThemeRecipes& theme)
         r.Text(look.CaptionDisableColor);
         return;
     }
-    theme.Base(r);
     if (look.Hovering && !look.Pressed) {
         theme.Hover(r);
     } else if (look.HasFocus && !look.Pressed) {
@@ -33,6 +38,8 @@ void DrawThemeBlock(Recipe& r, const ThemeRecipes& theme)
         theme.Pressed(r);
         if (look.HasFocus && look.FocusDottedRect)
             r.Focus();
+    } else {
+        theme.Base(r);
     }
     r.Icon();
     r.Text(look.ForeColor);
