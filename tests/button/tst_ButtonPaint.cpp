@@ -82,6 +82,9 @@ void ButtonPaintTest::cornerSizeAndRegion_data()
     QTest::newRow("negative is raised to 1") << 40 << 20 << -7 << 1 << QRegion(0, 0, 40, 20);
     QTest::newRow("8 at 75x25: ellipse 7 in the region")
         << 75 << 25 << 8 << 8 << platform::CreateRoundRectRgn(0, 0, 75, 25, 7, 7);
+    // Rows where an ellipse of R instead of R - 1 would give other corners.
+    QTest::newRow("4 at 75x25: ellipse 3") << 75 << 25 << 4 << 4 << platform::CreateRoundRectRgn(0, 0, 75, 25, 3, 3);
+    QTest::newRow("7 at 75x25: ellipse 6") << 75 << 25 << 7 << 7 << platform::CreateRoundRectRgn(0, 0, 75, 25, 6, 6);
     QTest::newRow("default 5 at 113x33") << 113 << 33 << 5 << 5 << platform::CreateRoundRectRgn(0, 0, 113, 33, 4, 4);
 }
 
