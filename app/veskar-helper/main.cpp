@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QApplication>
 
 #include "demo/DemoService.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     }
 
     veskar::PrepareWebEngineEnvironment();
+    // WebEngine lists its start-up settings on every start; QT_LOGGING_RULES can bring them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     // Our options are read above; Qt gets none of them.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

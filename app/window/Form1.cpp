@@ -96,10 +96,7 @@ Form1::Form1(Form1Hosts hosts, Form1Services services, QWidget* parent)
     Form_Load();
 }
 
-Form1::~Form1()
-{
-    M_Dom.UnhookContextMenu();
-}
+Form1::~Form1() = default;
 
 void Form1::CreateControls()
 {

@@ -346,6 +346,11 @@ void TestForm1::lookupThenExtract()
     QVERIFY(Lookup(form, code));
     QCOMPARE(LookupRequests(*service_), QList<QByteArray>{kLookupStart + pickCodeOnWire + kLookupEnd});
 
+    // The page's text is the answer itself, as for the real service's plain-text replies.
+    const std::optional<platform::WebBody> body = Control<WebBrowser>(form, "WebBrowser1")->Document().body();
+    QVERIFY(body.has_value());
+    QCOMPARE(body->innerText, QString::fromUtf8(answer));
+
     auto* text2 = Control<QPlainTextEdit>(form, "Text2");
     auto* extract = Control(form, "StylerButton2");
     QTest::mouseClick(extract, Qt::LeftButton);
