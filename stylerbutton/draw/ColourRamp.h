@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -28,19 +29,36 @@ inline RampStep RampStepOf(std::int64_t N, const ColourTriple& Start, const Colo
             SafeRatio(End.Red - Start.Red, double(N))};
 }
 
+// RoundHalfEven for values known to lie far inside ±2^51, as every ramp value
+// does (0..255 give or take the step's rounding error): the same add and take away
+// of 1.5·2^52, without the range and sign guards, so that a row loop stays free of
+// branches. Equal to RoundHalfEven over that range (only the sign of a zero differs).
+constexpr double RoundHalfEvenInRange(double v)
+{
+    constexpr double kMagic = 6755399441055744.0;   // 1.5 · 2^52
+    return (v + kMagic) - kMagic;
+}
+static_assert(RoundHalfEvenInRange(2.5) == RoundHalfEven(2.5) && RoundHalfEvenInRange(127.5) == RoundHalfEven(127.5)
+                  && RoundHalfEvenInRange(-0.5) == RoundHalfEven(-0.5) && RoundHalfEvenInRange(63.75) == 64.0,
+              "ramp rounding must be RoundHalfEven");
+
 // One channel of entry i: step × i + start, exact in double precision, rounded
 // to the nearest integer with ties to the even one (127.5 → 128, 2.5 → 2).
-inline std::uint8_t RampChannel(float step, std::int64_t i, std::uint8_t start)
+// For 0 ≤ i ≤ N the value lies between Start and End give or take 2·10⁻⁵ (the
+// step's single-precision error times N, at most 255 · 2⁻²⁴), so the rounded value
+// is always a byte between the two ends: no clamp is needed in this hot loop.
+inline std::uint8_t RampChannel(double step, double i, double start)
 {
-    const double v = RoundHalfEven(double(step) * double(i) + double(start));
-    // Within 0..255 by construction; the clamp keeps a byte from ever wrapping.
-    return v <= 0.0 ? std::uint8_t(0) : v >= 255.0 ? std::uint8_t(255) : std::uint8_t(v);
+    const auto v = std::int32_t(RoundHalfEvenInRange(step * i + start));
+    assert(v >= 0 && v <= 255);
+    return std::uint8_t(v);
 }
 
 inline ColourTriple RampEntry(const RampStep& step, const ColourTriple& Start, std::int64_t i)
 {
-    return {RampChannel(step.Blue, i, Start.Blue), RampChannel(step.Green, i, Start.Green),
-            RampChannel(step.Red, i, Start.Red)};
+    const double x = double(i);
+    return {RampChannel(step.Blue, x, Start.Blue), RampChannel(step.Green, x, Start.Green),
+            RampChannel(step.Red, x, Start.Red)};
 }
 
 // Re-creates Ramp with the N + 1 entries 0..N running from Start to End: entry 0

@@ -8,6 +8,7 @@
 #include "platform/Raster.h"
 #include "stylerbutton/draw/Channels.h"
 #include "stylerbutton/draw/ColourRamp.h"
+#include "stylerbutton/draw/RowRamp.h"
 
 namespace styler {
 namespace {
@@ -22,19 +23,6 @@ bool Fail(QString* error, const QString& why)
     if (error)
         *error = why;
     return false;
-}
-
-// Writes entries first .. first + count − 1 of the row ramp straight into the row
-// buffer: a ColourTriple is already a 24-bit DIB pixel (blue, green, red).
-void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-                 const ColourTriple& start)
-{
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int64_t x = first + i;
-        row[3 * i + 0] = RampChannel(step.Blue, x, start.Blue);
-        row[3 * i + 1] = RampChannel(step.Green, x, start.Green);
-        row[3 * i + 2] = RampChannel(step.Red, x, start.Red);
-    }
 }
 
 } // namespace
