@@ -71,10 +71,19 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     // four bytes and must never run past the end of the buffer.
     std::vector<std::uint8_t> row(std::size_t(platform::DibStride(shown)), 0);
 
+    ColourTriple filledStart, filledEnd;
+    bool filled = false;
     for (std::int64_t y = y0 - Top; y < y1 - Top; ++y) {
         const ColourTriple rowStart = RampEntry(leftEdge, topLeft, y);
         const ColourTriple rowEnd = RampEntry(rightEdge, topRight, y);
-        FillRowRamp(row.data(), firstColumn, shown, RampStepOf(Width, rowStart, rowEnd), rowStart);
+        // A row with the same two ends as the one before is the same row: a solid
+        // or purely horizontal gradient computes its pixels once.
+        if (!filled || rowStart != filledStart || rowEnd != filledEnd) {
+            FillRowRamp(row.data(), firstColumn, shown, RampStepOf(Width, rowStart, rowEnd), rowStart);
+            filledStart = rowStart;
+            filledEnd = rowEnd;
+            filled = true;
+        }
         platform::SetDIBitsToDevice(*target, int(x0), int(Top + y), std::uint32_t(shown), 1, 0, 0, 0, 1,
                                     std::span<const std::uint8_t>(row), header, platform::DIB_RGB_COLORS);
     }

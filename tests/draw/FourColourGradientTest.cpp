@@ -82,6 +82,9 @@ private slots:
         QTest::newRow("offset area: top-left pixel is top-left colour") << 3 << 2 << 5 << 4 << kMixed << QPoint(3, 2) << kMixed.topLeft;
         QTest::newRow("offset area: just left untouched") << 3 << 2 << 5 << 4 << kMixed << QPoint(2, 2) << kMagenta;
         QTest::newRow("offset area: just above untouched") << 3 << 2 << 5 << 4 << kMixed << QPoint(3, 1) << kMagenta;
+        // Equal left and right edges: every row is the first row again.
+        QTest::newRow("horizontal gradient: last row repeats the first") << 0 << 0 << 4 << 4 << kBlackToRed << QPoint(3, 3) << RGB(191, 0, 0);
+        QTest::newRow("solid corners: a solid fill") << 0 << 0 << 5 << 3 << Corners{RGB(9, 8, 7), RGB(9, 8, 7), RGB(9, 8, 7), RGB(9, 8, 7)} << QPoint(4, 2) << RGB(9, 8, 7);
         // Width 1: one column in the left-edge colours, 0 → 255 blue over 4 rows.
         QTest::newRow("width 1 row 1 is the left edge ramp") << 0 << 0 << 1 << 4 << leftBlackBlue << QPoint(0, 1) << RGB(0, 0, 64);
         QTest::newRow("width 1 last row stops short of bottom-left") << 0 << 0 << 1 << 4 << leftBlackBlue << QPoint(0, 3) << RGB(0, 0, 191);
