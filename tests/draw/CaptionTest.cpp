@@ -172,6 +172,28 @@ private slots:
             QVERIFY2(error.contains("Offset"), qPrintable(error));
     }
 
+    // Surfaces of a few pixels: positions go negative and copies hang off every
+    // edge; every effect must draw (clipped) without harm.
+    void tinySurfaces_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("0x0") << QSize(0, 0);
+        QTest::newRow("1x1") << QSize(1, 1);
+        QTest::newRow("3x3") << QSize(3, 3);
+    }
+    void tinySurfaces()
+    {
+        QFETCH(QSize, size);
+        for (int alignment = 0; alignment <= 9; ++alignment) {
+            for (int effect = 1; effect <= 5; ++effect) {
+                platform::Surface surface(size.width(), size.height());
+                Prepare(surface);
+                QVERIFY(styler::DrawCaption(surface, kCaption, alignment, Style(effect)));
+                QCOMPARE(surface.Image().size(), size);
+            }
+        }
+    }
+
     void emptyCaptionDrawsNothing()
     {
         platform::Surface surface(80, 40);
