@@ -22,33 +22,29 @@ inline StylerButton::State FlagsOf(const QString& text)
     return {text.contains(u'P'), text.contains(u'H'), text.contains(u'F')};
 }
 
-inline QString Number(double value)
-{
-    return QString::number(value);
-}
-
 // Logs every event and every repaint of the widget's button into log.
 inline void Record(styler::StylerButtonWidget& widget, QStringList& log, const QString& prefix = QString())
 {
     StylerButton& b = widget.Button();
     auto& e = b.Events;
-    e.Click = [&log, prefix] { log << prefix + "Click"; };
-    e.DoubleClick = [&log, prefix] { log << prefix + "DoubleClick"; };
-    e.KeyDown = [&log, prefix](std::int16_t& k, std::int16_t& s) { log << prefix + QStringLiteral("KeyDown %1 %2").arg(k).arg(s); };
-    e.KeyPress = [&log, prefix](std::int16_t& k) { log << prefix + QStringLiteral("KeyPress %1").arg(k); };
-    e.KeyUp = [&log, prefix](std::int16_t& k, std::int16_t& s) { log << prefix + QStringLiteral("KeyUp %1 %2").arg(k).arg(s); };
-    const auto mouse = [&log, prefix](const char* name) {
-        return [&log, prefix, name](std::int16_t& button, std::int16_t& shift, float& x, float& y) {
-            log << prefix + QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(button).arg(shift).arg(Number(x), Number(y));
+    const auto add = [&log, prefix](const QString& line) { log << prefix + line; };
+    e.Click = [add] { add("Click"); };
+    e.DoubleClick = [add] { add("DoubleClick"); };
+    e.KeyDown = [add](std::int16_t& k, std::int16_t& s) { add(QStringLiteral("KeyDown %1 %2").arg(k).arg(s)); };
+    e.KeyPress = [add](std::int16_t& k) { add(QStringLiteral("KeyPress %1").arg(k)); };
+    e.KeyUp = [add](std::int16_t& k, std::int16_t& s) { add(QStringLiteral("KeyUp %1 %2").arg(k).arg(s)); };
+    const auto mouse = [add](const char* name) {
+        return [add, name](std::int16_t& button, std::int16_t& shift, float& x, float& y) {
+            add(QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y));
         };
     };
     e.MouseDown = mouse("MouseDown");
     e.MouseMove = mouse("MouseMove");
     e.MouseUp = mouse("MouseUp");
-    e.MouseEnters = [&log, prefix](std::int32_t x, std::int32_t y) { log << prefix + QStringLiteral("MouseEnters %1 %2").arg(x).arg(y); };
-    e.MouseLeaves = [&log, prefix](std::int32_t x, std::int32_t y) { log << prefix + QStringLiteral("MouseLeaves %1 %2").arg(x).arg(y); };
+    e.MouseEnters = [add](std::int32_t x, std::int32_t y) { add(QStringLiteral("MouseEnters %1 %2").arg(x).arg(y)); };
+    e.MouseLeaves = [add](std::int32_t x, std::int32_t y) { add(QStringLiteral("MouseLeaves %1 %2").arg(x).arg(y)); };
     QObject::connect(&widget, &styler::StylerButtonWidget::repainting, &widget,
-                     [&log, &b, prefix] { log << prefix + "repaint " + FlagText(b.Flags()); });
+                     [add, &b] { add("repaint " + FlagText(b.Flags())); });
 }
 
 class RecordingMessageBox final : public platform::MessageBoxService {
