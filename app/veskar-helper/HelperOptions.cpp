@@ -6,6 +6,15 @@ namespace veskar {
 
 namespace {
 
+QString ValueName(const QString& option)
+{
+    if (option == QLatin1String("--tour"))
+        return QStringLiteral("CODE");
+    if (option == QLatin1String("--screenshot"))
+        return QStringLiteral("PATH");
+    return QStringLiteral("HOST[:PORT]");
+}
+
 // Sets one host option from its value; says what was wrong otherwise.
 QString TakeHost(const QString& option, const QString& value, QString& target)
 {
@@ -14,6 +23,57 @@ QString TakeHost(const QString& option, const QString& value, QString& target)
     if (!IsHostAndPort(value))
         return QStringLiteral("%1 needs HOST[:PORT], got '%2'").arg(option, value);
     target = value;
+    return {};
+}
+
+// The image formats a screenshot can be written in, by the path's suffix.
+bool IsScreenshotPath(const QString& path)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\.(png|jpe?g|bmp)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(path).hasMatch();
+}
+
+QString TakeScreenshot(const QString& value, QString& target)
+{
+    if (!target.isEmpty())
+        return QStringLiteral("--screenshot given twice");
+    if (!IsScreenshotPath(value))
+        return QStringLiteral("--screenshot needs a file ending in .png, .jpg or .bmp, got '%1'").arg(value);
+    target = value;
+    return {};
+}
+
+bool TakesValue(const QString& option)
+{
+    return option == QLatin1String("--service-host") || option == QLatin1String("--site-host")
+        || option == QLatin1String("--tour") || option == QLatin1String("--screenshot");
+}
+
+// Applies one option and its value; says what was wrong otherwise.
+QString TakeOption(const QString& option, const QString& value, HelperOptions& options)
+{
+    if (option == QLatin1String("--service-host"))
+        return TakeHost(option, value, options.serviceHost);
+    if (option == QLatin1String("--site-host"))
+        return TakeHost(option, value, options.siteHost);
+    if (option == QLatin1String("--screenshot"))
+        return TakeScreenshot(value, options.screenshotPath);
+    if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+        options.help = true;
+        return {};
+    }
+    bool* flag = option == QLatin1String("--demo") ? &options.demo
+               : option == QLatin1String("--tour") ? &options.tour
+               : option == QLatin1String("--report-timing") ? &options.reportTiming
+                                                   : nullptr;
+    if (!flag)
+        return QStringLiteral("unknown option '%1'").arg(option);
+    if (*flag)
+        return QStringLiteral("%1 given twice").arg(option);
+    *flag = true;
+    if (flag == &options.tour)
+        options.tourCode = value;
     return {};
 }
 
@@ -35,7 +95,15 @@ bool IsHostAndPort(const QString& text)
 
 QString Usage()
 {
-    return QStringLiteral("usage: veskar-helper [--service-host HOST[:PORT]] [--site-host HOST[:PORT]] [--demo]");
+    return QStringLiteral(
+        "usage: veskar-helper [--service-host HOST[:PORT]] [--site-host HOST[:PORT]] [--demo]\n"
+        "                     [--tour CODE [--screenshot PATH]] [--report-timing]\n"
+        "  --demo             serve the pages and the demo pick codes (demo01, demo02) from this machine\n"
+        "  --tour CODE        once the side pages have loaded, look CODE up and extract as a user would,\n"
+        "                     print the result and exit (non-zero when a page does not arrive in time)\n"
+        "  --screenshot PATH  with --tour: save the window to PATH (.png, .jpg or .bmp) at the end\n"
+        "  --report-timing    print when the window was shown and when its pages had loaded\n"
+        "                     (\"timing: shown MS\", \"timing: loaded MS\", monotonic clock)");
 }
 
 ParsedOptions ParseHelperOptions(const QStringList& arguments)
@@ -51,10 +119,10 @@ ParsedOptions ParseHelperOptions(const QStringList& arguments)
             option = option.section(QLatin1Char('='), 0, 0);
             hasValue = true;
         }
-        const bool takesValue = option == QLatin1String("--service-host") || option == QLatin1String("--site-host");
+        const bool takesValue = TakesValue(option);
         if (takesValue && !hasValue) {
             if (i + 1 >= arguments.size()) {
-                parsed.error = QStringLiteral("%1 needs a value HOST[:PORT]").arg(option);
+                parsed.error = QStringLiteral("%1 needs a value %2").arg(option, ValueName(option));
                 break;
             }
             value = arguments[++i];
@@ -62,22 +130,12 @@ ParsedOptions ParseHelperOptions(const QStringList& arguments)
             parsed.error = QStringLiteral("%1 takes no value").arg(option);
             break;
         }
-
-        if (option == QLatin1String("--service-host"))
-            parsed.error = TakeHost(option, value, options.serviceHost);
-        else if (option == QLatin1String("--site-host"))
-            parsed.error = TakeHost(option, value, options.siteHost);
-        else if (option == QLatin1String("--demo") && !options.demo)
-            options.demo = true;
-        else if (option == QLatin1String("--demo"))
-            parsed.error = QStringLiteral("--demo given twice");
-        else if (option == QLatin1String("--help") || option == QLatin1String("-h"))
-            options.help = true;
-        else
-            parsed.error = QStringLiteral("unknown option '%1'").arg(option);
+        parsed.error = TakeOption(option, value, options);
     }
     if (parsed.error.isEmpty() && options.demo && !(options.serviceHost.isEmpty() && options.siteHost.isEmpty()))
         parsed.error = QStringLiteral("--demo points both hosts at the demo service; drop --service-host and --site-host");
+    if (parsed.error.isEmpty() && !options.screenshotPath.isEmpty() && !options.tour)
+        parsed.error = QStringLiteral("--screenshot is taken at the end of a tour; add --tour CODE");
     return parsed;
 }
 

@@ -2,11 +2,15 @@
 #include <memory>
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QTextStream>
+#include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
 
 #include "demo/DemoService.h"
 #include "veskar-helper/Buttons.h"
 #include "veskar-helper/HelperOptions.h"
+#include "veskar-helper/TimingReport.h"
+#include "veskar-helper/Tour.h"
 #include "veskar-helper/WebEngineEnvironment.h"
 #include "window/Form1.h"
 
@@ -56,5 +60,17 @@ int main(int argc, char** argv)
     services.makeButton = veskar::MakeCommandButtons();
     veskar::Form1 window(hosts, services);
     window.show();
+    if (parsed.options.reportTiming) {
+        new veskar::TimingReport(window, {window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser2")),
+                                          window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser3"))});
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (parsed.options.tour) {
+        auto* tour = new veskar::Tour(window, parsed.options.tourCode, parsed.options.screenshotPath, out, err);
+        QObject::connect(tour, &veskar::Tour::Finished, &app, &QApplication::exit, Qt::QueuedConnection);
+        tour->Start();
+    }
     return app.exec();
 }

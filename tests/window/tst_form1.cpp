@@ -16,9 +16,12 @@
 #include "lookup/CleanLookupText.h"
 #include "platform/Font.h"
 #include "platform/WebBrowser.h"
+#include "stylerbutton/widget/StylerButtonWidget.h"
+#include "veskar-helper/Buttons.h"
 #include "window/Form1.h"
 
 using platform::WebBrowser;
+using styler::StylerButtonWidget;
 using veskar::Form1;
 using veskar::Form1Hosts;
 using veskar::Form1Services;
@@ -66,6 +69,27 @@ void Type(QLineEdit* box, const QString& text)
         commit.setCommitString(QString(c));
         QApplication::sendEvent(box, &commit);
     }
+}
+
+// The window as the program builds it: with the real command buttons.
+Form1Services RealButtons(Form1Services services = {})
+{
+    if (!services.makeButton)
+        services.makeButton = veskar::MakeCommandButtons();
+    return services;
+}
+
+// A click as a user gives it: a left press, then the release, at the middle of the button.
+// On a real button, false unless it showed its pressed state in between and not after.
+bool ClickButton(QWidget* form, const char* name)
+{
+    QWidget* button = Control(form, name);
+    const auto* styled = qobject_cast<StylerButtonWidget*>(button);
+    const QPoint middle = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, middle);
+    const bool pressedShown = !styled || styled->Button().Flags().Pressed;
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, middle);
+    return pressedShown && !(styled && styled->Button().Flags().Pressed);
 }
 
 // Waits for the next finished load of a browser, at most kLoadWaitMs.
@@ -129,7 +153,7 @@ private slots:
     void pluggedInButtonsAreUsed();
 
 private:
-    Form1* Open(Form1Hosts hosts, Form1Services services = {});
+    Form1* Open(Form1Hosts hosts, Form1Services services = {}); // real buttons unless services make others
     Form1Hosts DemoHosts() const { return {service_->Host(), service_->Host()}; }
     bool Lookup(Form1* form, const QString& code);
 
@@ -143,7 +167,7 @@ void TestForm1::initTestCase()
     WINDOW_TEST_SKIP_WITHOUT_DISPLAY();
     service_ = std::make_unique<veskar::demo::DemoService>();
     QVERIFY2(service_->Start(), qPrintable(service_->ErrorString()));
-    shared_ = std::make_unique<Form1>(DemoHosts());
+    shared_ = std::make_unique<Form1>(DemoHosts(), RealButtons());
     auto* help = Control<WebBrowser>(shared_.get(), "WebBrowser2");
     QSignalSpy helpDone(help, &WebBrowser::DownloadComplete);
     shared_->show();
@@ -164,7 +188,7 @@ void TestForm1::cleanup()
 
 Form1* TestForm1::Open(Form1Hosts hosts, Form1Services services)
 {
-    form_ = std::make_unique<Form1>(std::move(hosts), std::move(services));
+    form_ = std::make_unique<Form1>(std::move(hosts), RealButtons(std::move(services)));
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         qWarning("window was not exposed");
@@ -178,8 +202,10 @@ bool TestForm1::Lookup(Form1* form, const QString& code)
     Type(text1, code);
     if (text1->text() != code)
         return false;
-    return LoadFinishes(Control<WebBrowser>(form, "WebBrowser1"),
-                        [&] { QTest::mouseClick(Control(form, "StylerButton1"), Qt::LeftButton); });
+    bool clicked = false;
+    const bool loaded = LoadFinishes(Control<WebBrowser>(form, "WebBrowser1"),
+                                     [&] { clicked = ClickButton(form, "StylerButton1"); });
+    return clicked && loaded;
 }
 
 void TestForm1::captionSizeAndPlace()
@@ -303,6 +329,17 @@ void TestForm1::focusStartsInText1AndTabFollowsDesign()
     QCOMPARE(Control<QPlainTextEdit>(shared_.get(), "Text2")->toPlainText(), QString());
     QVERIFY(Control(shared_.get(), "WebBrowser2")->isAncestorOf(QApplication::focusWidget())
             || QApplication::focusWidget() == Control(shared_.get(), "WebBrowser2"));
+
+    // Back from Text3 (the page in WebBrowser2 keeps Tab for its own links): the two
+    // command buttons take the focus in turn, and each shows it.
+    auto* text3 = Control(shared_.get(), "Text3");
+    text3->setFocus();
+    for (const char* name : {"StylerButton2", "StylerButton1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        auto* button = Control<StylerButtonWidget>(shared_.get(), name);
+        QVERIFY2(QApplication::focusWidget() == button, name);
+        QVERIFY2(button->Button().Flags().HasFocus, name);
+    }
 }
 
 void TestForm1::text1ClickEmptiesIt()
@@ -352,14 +389,13 @@ void TestForm1::lookupThenExtract()
     QCOMPARE(body->innerText, QString::fromUtf8(answer));
 
     auto* text2 = Control<QPlainTextEdit>(form, "Text2");
-    auto* extract = Control(form, "StylerButton2");
-    QTest::mouseClick(extract, Qt::LeftButton);
+    QVERIFY(ClickButton(form, "StylerButton2"));
     const QString result = text2->toPlainText();
     QCOMPARE(result, Clean(QString::fromUtf8(answer)));
 
     // Extracting again rebuilds the box from the page, whatever was typed into it.
     text2->setPlainText(QStringLiteral("typed over"));
-    QTest::mouseClick(extract, Qt::LeftButton);
+    QVERIFY(ClickButton(form, "StylerButton2"));
     QCOMPARE(text2->toPlainText(), result);
 }
 
@@ -368,7 +404,7 @@ void TestForm1::extractWithoutPageEmptiesResult()
     Form1* form = Open(DemoHosts());
     auto* text2 = Control<QPlainTextEdit>(form, "Text2");
     text2->setPlainText(QStringLiteral("left over"));
-    QTest::mouseClick(Control(form, "StylerButton2"), Qt::LeftButton);
+    QVERIFY(ClickButton(form, "StylerButton2"));
     QCOMPARE(text2->toPlainText(), QString());
 }
 
@@ -382,7 +418,7 @@ void TestForm1::unreachableServiceIsCleanedLikeAnyPage()
     Form1* form = Open({QStringLiteral("127.0.0.1:%1").arg(port), service_->Host()});
     QVERIFY(Lookup(form, QStringLiteral("demo01")));
     const std::optional<platform::WebBody> body = Control<WebBrowser>(form, "WebBrowser1")->Document().body();
-    QTest::mouseClick(Control(form, "StylerButton2"), Qt::LeftButton);
+    QVERIFY(ClickButton(form, "StylerButton2"));
     QCOMPARE(Control<QPlainTextEdit>(form, "Text2")->toPlainText(), Clean(body ? body->innerText : QString()));
 }
 

@@ -10,6 +10,8 @@ class TestHelperOptions : public QObject {
 private slots:
     void goodCommandLines_data();
     void goodCommandLines();
+    void tourCommandLines_data();
+    void tourCommandLines();
     void badCommandLines_data();
     void badCommandLines();
     void hostAndPort_data();
@@ -46,6 +48,45 @@ void TestHelperOptions::goodCommandLines()
     QCOMPARE(parsed.options.demo, demo);
 }
 
+void TestHelperOptions::tourCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("tour");
+    QTest::addColumn<QString>("tourCode");
+    QTest::addColumn<QString>("screenshot");
+    QTest::addColumn<bool>("reportTiming");
+
+    QTest::newRow("no tour") << QStringList{"--demo"} << false << QString() << QString() << false;
+    QTest::newRow("the run script's tour")
+        << QStringList{"--demo", "--tour", "demo01", "--screenshot", "/tmp/out dir/shot.png"} << true << "demo01"
+        << "/tmp/out dir/shot.png" << false;
+    QTest::newRow("tour without a screenshot") << QStringList{"--tour=demo02"} << true << "demo02" << QString() << false;
+    QTest::newRow("an empty code is looked up like any other")
+        << QStringList{"--tour", ""} << true << QString() << QString() << false;
+    QTest::newRow("a code that looks like an option is still the code")
+        << QStringList{"--tour", "--demo"} << true << "--demo" << QString() << false;
+    QTest::newRow("JPEG in capitals") << QStringList{"--tour", "x", "--screenshot=W.JPG"} << true << "x" << "W.JPG"
+                                      << false;
+    QTest::newRow("timing report") << QStringList{"--demo", "--report-timing"} << false << QString() << QString()
+                                   << true;
+}
+
+void TestHelperOptions::tourCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, tour);
+    QFETCH(QString, tourCode);
+    QFETCH(QString, screenshot);
+    QFETCH(bool, reportTiming);
+
+    const veskar::ParsedOptions parsed = ParseHelperOptions(arguments);
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.options.tour, tour);
+    QCOMPARE(parsed.options.tourCode, tourCode);
+    QCOMPARE(parsed.options.screenshotPath, screenshot);
+    QCOMPARE(parsed.options.reportTiming, reportTiming);
+}
+
 void TestHelperOptions::badCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -63,6 +104,17 @@ void TestHelperOptions::badCommandLines_data()
     QTest::newRow("option twice") << QStringList{"--site-host", "a", "--site-host", "b"} << "--site-host given twice";
     QTest::newRow("value on --demo") << QStringList{"--demo=yes"} << "--demo takes no value";
     QTest::newRow("demo with a host") << QStringList{"--demo", "--service-host", "a"} << "--demo points both hosts";
+    QTest::newRow("tour without a code") << QStringList{"--demo", "--tour"} << "--tour needs a value CODE";
+    QTest::newRow("tour twice") << QStringList{"--tour", "a", "--tour", "b"} << "--tour given twice";
+    QTest::newRow("screenshot without a path") << QStringList{"--tour", "a", "--screenshot"}
+                                               << "--screenshot needs a value PATH";
+    QTest::newRow("screenshot in a format we do not write")
+        << QStringList{"--tour", "a", "--screenshot", "shot.gif"} << "'shot.gif'";
+    QTest::newRow("screenshot without a file name") << QStringList{"--tour", "a", "--screenshot="} << "got ''";
+    QTest::newRow("screenshot twice") << QStringList{"--tour", "a", "--screenshot", "a.png", "--screenshot", "b.png"}
+                                      << "--screenshot given twice";
+    QTest::newRow("screenshot without a tour") << QStringList{"--screenshot", "a.png"} << "add --tour CODE";
+    QTest::newRow("value on --report-timing") << QStringList{"--report-timing=yes"} << "--report-timing takes no value";
 }
 
 void TestHelperOptions::badCommandLines()

@@ -1,0 +1,61 @@
+#include "veskar-helper/UserInput.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace veskar {
+
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButtons buttonsAfter)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttonsAfter, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The key a US keyboard reports for a printable ASCII character: letters and digits have
+// their own; anything else is told by its text alone.
+int KeyOf(QChar c)
+{
+    if (c.isLetterOrNumber())
+        return c.toUpper().unicode();
+    return c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
+}
+
+} // namespace
+
+void ClickWidget(QWidget* widget)
+{
+    Q_ASSERT(widget);
+    const QPointer<QWidget> alive(widget);
+    SendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
+    // A press handler may have closed the widget; its release then goes nowhere.
+    if (alive)
+        SendMouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+void TypeText(QWidget* window, const QString& text)
+{
+    for (QChar c : text) {
+        QWidget* target = window->focusWidget();
+        if (!target)
+            return;
+        if (c.unicode() >= 0x80) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(target, &commit);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace veskar
