@@ -5,8 +5,9 @@
 
 namespace veskar {
 
-// Host name of the service's web interface; the one place it is written down.
-inline constexpr std::string_view kServiceHost = "web.veskar.com";
+// Host name of the service's web interface; the one place it is written down. Short enough
+// that the window's Label1 (169 pixels, 12 points) shows "http://" + host + "/file/" on one line.
+inline constexpr std::string_view kServiceHost = "veskar.cn";
 
 // The fixed pieces of the lookup address, in the order they are joined.
 inline constexpr std::string_view kLookupScheme = "http://";
@@ -18,7 +19,7 @@ inline constexpr std::string_view kLookupQueryEnd = "&checksum=A1B2C3D4E5F607182
 // serviceHost may carry a port ("127.0.0.1:8080") so that tools can aim at a local server.
 std::string BuildLookupUrl(std::string_view code, std::string_view serviceHost = kServiceHost);
 
-// Start of the address of one of the service's file pages, e.g. "http://web.veskar.com/file/".
+// Start of the address of one of the service's file pages, e.g. "http://veskar.cn/file/".
 std::string FilePagePrefix(std::string_view serviceHost = kServiceHost);
 
 } // namespace veskar

@@ -10,7 +10,7 @@ namespace {
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
 std::string Std(const QByteArray& b) { return std::string(b.constData(), std::size_t(b.size())); }
 
-const QByteArray kStart = "http://web.veskar.com/?ct=upload_api&ac=get_pick_code_info&pickcode=";
+const QByteArray kStart = "http://veskar.cn/?ct=upload_api&ac=get_pick_code_info&pickcode=";
 const QByteArray kEnd = "&checksum=A1B2C3D4E5F60718293A4B5C6D7E8F90&version=1160";
 
 } // namespace
@@ -53,7 +53,7 @@ void TestLookupUrl::otherHost()
 
 void TestLookupUrl::filePagePrefix()
 {
-    QCOMPARE(Bytes(veskar::FilePagePrefix()), QByteArray("http://web.veskar.com/file/"));
+    QCOMPARE(Bytes(veskar::FilePagePrefix()), QByteArray("http://veskar.cn/file/"));
     QCOMPARE(Bytes(veskar::FilePagePrefix("h:81")), QByteArray("http://h:81/file/"));
 }
 

@@ -29,7 +29,7 @@ void TestResolveCommandLine::url_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("printed");
 
-    const QByteArray own = "http://web.veskar.com" + kQueryStart;
+    const QByteArray own = "http://veskar.cn" + kQueryStart;
     QTest::newRow("plain code") << QStringList{"url", "abc"} << own + "abc" + kQueryEnd + "\n";
     QTest::newRow("empty code") << QStringList{"url", ""} << own + kQueryEnd + "\n";
     QTest::newRow("space, & and Chinese unchanged") << QStringList{"url", " a&b 码 "} << own + " a&b 码 " + kQueryEnd + "\n";

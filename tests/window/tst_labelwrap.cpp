@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "lookup/LookupUrl.h"
 #include "platform/Font.h"
 #include "window/Form1Texts.h"
 #include "window/LabelWrap.h"
@@ -29,6 +30,7 @@ private slots:
     void lines_data();
     void lines();
     void wordWiderThanLine();
+    void serviceAddressFitsLabel1();
     void usageNotesPutEachPieceOnItsOwnLine();
 };
 
@@ -67,7 +69,7 @@ void TestLabelWrap::lines()
 void TestLabelWrap::wordWiderThanLine()
 {
     // An address is one word; it must break inside rather than run past the label.
-    const QString address = QStringLiteral("http://web.veskar.com/file/");
+    const QString address = QStringLiteral("http://veskar.cn/file/");
     const LabelMetrics metrics{QFontMetricsF(WindowFont())};
     const qreal width = metrics.Advance(address) / 3;
     const QStringList lines = WrapLabelText(address, metrics, width);
@@ -75,6 +77,15 @@ void TestLabelWrap::wordWiderThanLine()
     QCOMPARE(lines.join(QString()), address);
     for (const QString& line : lines)
         QVERIFY2(metrics.Advance(line) <= width, qPrintable(line));
+}
+
+void TestLabelWrap::serviceAddressFitsLabel1()
+{
+    // Label1 is 169 pixels wide and one line high at 12 points: with a longer host,
+    // "/file/" went onto a second line, below the label's bottom edge, out of sight.
+    const QString address = QString::fromStdString(veskar::FilePagePrefix());
+    const QFont label1Font = platform::ToQFont(*platform::MakeFont(QStringLiteral("微软雅黑"), 12, 400, 134));
+    QCOMPARE(WrapLabelText(address, LabelMetrics{QFontMetricsF(label1Font)}, 169), QStringList{address});
 }
 
 void TestLabelWrap::usageNotesPutEachPieceOnItsOwnLine()
