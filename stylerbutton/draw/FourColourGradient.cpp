@@ -5,7 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/DibRows.h"
 #include "platform/Raster.h"
+#include "platform/RasterTarget.h"
 #include "stylerbutton/draw/Channels.h"
 #include "stylerbutton/draw/ColourRamp.h"
 #include "stylerbutton/draw/RowRamp.h"
@@ -46,7 +48,7 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
         return Fail(error, QStringLiteral("four-corner gradient: Width %1 is below 1").arg(Width));
     if (3 * std::int64_t(Width) > std::numeric_limits<std::int32_t>::max())
         return Fail(error, QStringLiteral("four-corner gradient: Width %1 overflows a row of 3·Width bytes").arg(Width));
-    if (Height == 0 || target == nullptr || target->isNull())
+    if (Height == 0 || target == nullptr || !platform::IsRasterTarget(*target))
         return true;
 
     // Clip to the target first: rows and columns outside it are never computed, so
@@ -71,6 +73,8 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     // four bytes and must never run past the end of the buffer.
     std::vector<std::uint8_t> row(std::size_t(platform::DibStride(shown)), 0);
 
+    // The target's rows, resolved once for all the rows copied to it.
+    const platform::Pixels pixels(*target);
     ColourTriple filledStart, filledEnd;
     bool filled = false;
     for (std::int64_t y = y0 - Top; y < y1 - Top; ++y) {
@@ -84,7 +88,7 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
             filledEnd = rowEnd;
             filled = true;
         }
-        platform::SetDIBitsToDevice(*target, int(x0), int(Top + y), std::uint32_t(shown), 1, 0, 0, 0, 1,
+        platform::SetDIBitsToDevice(pixels, int(x0), int(Top + y), std::uint32_t(shown), 1, 0, 0, 0, 1,
                                     std::span<const std::uint8_t>(row), header, platform::DIB_RGB_COLORS);
     }
     return true;

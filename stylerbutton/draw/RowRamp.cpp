@@ -1,5 +1,6 @@
 #include "stylerbutton/draw/RowRamp.h"
 
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -9,7 +10,8 @@
 namespace styler {
 namespace {
 
-// One pixel at a time: the reference, and the tail of the wide loop.
+// One pixel at a time, each value as RampChannel defines it: the reference, the
+// path for steps too fine to sum exactly, and the tail of the wide loop.
 void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&steps)[3], const ColourTriple& start)
 {
     for (std::int32_t i = 0; i < count; ++i, x += 1.0) {   // whole numbers: counting in double stays exact
@@ -20,38 +22,73 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 }
 
 #if defined(__SSE2__)
-// Four pixels are twelve channel values: six pairs of doubles, lane j holding
-// channel j % 3 of pixel j / 3. Each value is step × x + start as in RampChannel;
-// adding 1.5·2^52 rounds it half-to-even into the low 32 bits of the double, which
-// are then packed (saturating, though every value is a byte already) to bytes.
-std::int32_t FillFourAtATime(std::uint8_t* row, double x0, std::int32_t count, const double (&steps)[3],
+// Whether start + step·i may be reached by adding the step again and again. A
+// single-precision step is a multiple of its lowest mantissa bit, 2^(e − 23) for
+// |step| in [2^e, 2^(e+1)); so is every start + step·i, an integer plus whole
+// steps. The ramp's values stay below 2^9 in magnitude, so each one is exactly
+// representable in double, and each addition exact, while 9 − (e − 23) ≤ 53, that
+// is e ≥ −21. Finer steps (ramps over more than about 2^20 pixels) take the
+// one-pixel path, which multiplies.
+bool SumsStayExact(const double (&steps)[3])
+{
+    constexpr double kFinest = 0x1p-20;   // a margin below the limit
+    for (double s : steps) {
+        if (s != 0 && std::fabs(s) < kFinest)
+            return false;
+    }
+    return true;
+}
+
+// Four pixels are twelve channel values, blue, green, red of pixel 0, then of
+// pixel 1 and so on: six pairs of doubles, named by their channels and pixels
+// (rb01: red of pixel 0, blue of pixel 1). Each lane starts at its entry's exact
+// value step × x + start and grows by four steps per round, exactly (see
+// SumsStayExact): RampChannel's value without its multiply. Adding 1.5·2^52 rounds
+// half-to-even into the low 32 bits of the double; three shuffles gather those and
+// two packs narrow them to bytes (every value is 0..255 already). Writes 3·count
+// bytes and not one more.
+std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count, const double (&steps)[3],
                              const ColourTriple& start)
 {
+    if (count < 4 || !SumsStayExact(steps))
+        return 0;
+    // Channel c of pixel p of the first group, as RampChannel computes it before rounding.
     const double starts[3] = {double(start.Blue), double(start.Green), double(start.Red)};
-    __m128d step[6], base[6], x[6];
-    for (int v = 0; v < 6; ++v) {
-        const int lo = 2 * v, hi = 2 * v + 1;
-        step[v] = _mm_set_pd(steps[hi % 3], steps[lo % 3]);
-        base[v] = _mm_set_pd(starts[hi % 3], starts[lo % 3]);
-        x[v] = _mm_set_pd(x0 + hi / 3, x0 + lo / 3);
-    }
+    const auto at = [&](int p, int c) { return steps[c] * double(first + p) + starts[c]; };
+    // Written out, not looped: the six pairs and their three steps must stay in registers.
+    __m128d bg0 = _mm_set_pd(at(0, 1), at(0, 0)), rb01 = _mm_set_pd(at(1, 0), at(0, 2));
+    __m128d gr1 = _mm_set_pd(at(1, 2), at(1, 1)), bg2 = _mm_set_pd(at(2, 1), at(2, 0));
+    __m128d rb23 = _mm_set_pd(at(3, 0), at(2, 2)), gr3 = _mm_set_pd(at(3, 2), at(3, 1));
+    const __m128d fourBg = _mm_set_pd(4.0 * steps[1], 4.0 * steps[0]);
+    const __m128d fourRb = _mm_set_pd(4.0 * steps[0], 4.0 * steps[2]);
+    const __m128d fourGr = _mm_set_pd(4.0 * steps[2], 4.0 * steps[1]);
     const __m128d magic = _mm_set1_pd(6755399441055744.0);   // 1.5 · 2^52
-    const __m128d four = _mm_set1_pd(4.0);
+    const auto low32 = [&](__m128d a, __m128d b) {   // the rounded lanes of a, then of b
+        return _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(_mm_add_pd(a, magic)),
+                                               _mm_castpd_ps(_mm_add_pd(b, magic)), _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+
     std::int32_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        __m128i rounded[6];
-        for (int v = 0; v < 6; ++v) {
-            const __m128d value = _mm_add_pd(_mm_add_pd(_mm_mul_pd(step[v], x[v]), base[v]), magic);
-            rounded[v] = _mm_shuffle_epi32(_mm_castpd_si128(value), _MM_SHUFFLE(3, 3, 2, 0));
-            x[v] = _mm_add_pd(x[v], four);
+        const __m128i last = low32(rb23, gr3);
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_packs_epi32(low32(bg0, rb01), low32(gr1, bg2)), _mm_packs_epi32(last, last));
+        std::uint8_t* out = row + 3 * std::int64_t(i);
+        if (i + 6 <= count) {
+            // Room for all sixteen bytes: the four beyond this group fall on the
+            // next pixels, which are written again after this.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        } else {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+            const std::int32_t tail = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 8));
+            std::memcpy(out + 8, &tail, 4);
         }
-        const __m128i words = _mm_packs_epi32(_mm_unpacklo_epi64(rounded[0], rounded[1]),
-                                              _mm_unpacklo_epi64(rounded[2], rounded[3]));
-        const __m128i last = _mm_unpacklo_epi64(rounded[4], rounded[5]);
-        const __m128i bytes = _mm_packus_epi16(words, _mm_packs_epi32(last, last));
-        alignas(16) std::uint8_t pixels[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(pixels), bytes);
-        std::memcpy(row + 3 * i, pixels, 12);   // four pixels; the row may end right after them
+        bg0 = _mm_add_pd(bg0, fourBg);
+        rb01 = _mm_add_pd(rb01, fourRb);
+        gr1 = _mm_add_pd(gr1, fourGr);
+        bg2 = _mm_add_pd(bg2, fourBg);
+        rb23 = _mm_add_pd(rb23, fourRb);
+        gr3 = _mm_add_pd(gr3, fourGr);
     }
     return i;
 }
@@ -65,7 +102,7 @@ void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, cons
     const double steps[3] = {step.Blue, step.Green, step.Red};
     std::int32_t done = 0;
 #if defined(__SSE2__)
-    done = FillFourAtATime(row, double(first), count, steps, start);
+    done = FillFourAtATime(row, first, count, steps, start);
 #endif
     FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
 }
