@@ -4,6 +4,10 @@
 
 #include "platform/RasterTarget.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -36,15 +40,24 @@ public:
         dr_ = d % n;
     }
     int Value() const { return int((negative_ ? a_ - q_ : a_ + q_) >> 8); }
+    std::int64_t Quotient() const { return q_; }
+    std::int64_t Remainder() const { return r_; }
     void Next()
     {
-        q_ += dq_;
+        // Without a branch: whether the remainders carry changes from step to step
+        // in no pattern a branch predictor could learn.
         r_ += dr_;
-        if (r_ >= n_) {
-            r_ -= n_;
-            ++q_;
-        }
+        const std::int64_t carry = r_ >= n_;
+        q_ += dq_ + carry;
+        r_ -= n_ & -carry;
     }
+
+    std::int64_t Start() const { return a_; }
+    bool Falls() const { return negative_; }
+    std::int64_t Steps() const { return n_; }
+    // The whole and the remaining part of four steps at once.
+    std::int64_t FourWhole() const { return 4 * dq_ + 4 * dr_ / n_; }
+    std::int64_t FourRest() const { return 4 * dr_ % n_; }
 
 private:
     std::int64_t a_;
@@ -67,9 +80,88 @@ public:
         b_.Next();
     }
 
+    const ChannelWalk& Red() const { return r_; }
+    const ChannelWalk& Green() const { return g_; }
+    const ChannelWalk& Blue() const { return b_; }
+
 private:
     ChannelWalk r_, g_, b_;
 };
+
+#if defined(__SSE2__)
+// One channel walked four steps side by side in 32-bit lanes, lane j at step i + j
+// and four steps a round, the same sums as ChannelWalk. The lanes hold remainders
+// below 2n and quotients below 2^16, so steps up to kMaxSteps fit.
+class FourWalk {
+public:
+    static constexpr std::int64_t kMaxSteps = std::int64_t(1) << 30;
+
+    explicit FourWalk(ChannelWalk walk)   // walk at step i
+        : a_(_mm_set1_epi32(int(walk.Start()))),
+          falls_(_mm_set1_epi32(walk.Falls() ? -1 : 0)),
+          lastRest_(_mm_set1_epi32(int(walk.Steps() - 1))),
+          n_(_mm_set1_epi32(int(walk.Steps()))),
+          dq_(_mm_set1_epi32(int(walk.FourWhole()))),
+          dr_(_mm_set1_epi32(int(walk.FourRest())))
+    {
+        std::int32_t q[4], r[4];
+        for (int j = 0; j < 4; ++j, walk.Next()) {
+            q[j] = std::int32_t(walk.Quotient());
+            r[j] = std::int32_t(walk.Remainder());
+        }
+        q_ = _mm_setr_epi32(q[0], q[1], q[2], q[3]);
+        r_ = _mm_setr_epi32(r[0], r[1], r[2], r[3]);
+    }
+    // The four 8-bit channel values, one a lane.
+    __m128i Values() const
+    {
+        const __m128i signedQ = _mm_sub_epi32(_mm_xor_si128(q_, falls_), falls_);
+        return _mm_srli_epi32(_mm_add_epi32(a_, signedQ), 8);
+    }
+    void Next()
+    {
+        r_ = _mm_add_epi32(r_, dr_);
+        const __m128i carry = _mm_cmpgt_epi32(r_, lastRest_);   // all ones where the remainders reach n
+        r_ = _mm_sub_epi32(r_, _mm_and_si128(n_, carry));
+        q_ = _mm_sub_epi32(_mm_add_epi32(q_, dq_), carry);
+    }
+
+private:
+    __m128i a_, falls_, lastRest_, n_, dq_, dr_, q_ = _mm_setzero_si128(), r_ = _mm_setzero_si128();
+};
+
+// Pixels of a blend four at a time; returns how many it wrote (a multiple of four).
+std::int64_t BlendFourAtATime(QRgb* out, std::int64_t count, const Blend& blend)
+{
+    if (count < 4 || blend.Red().Steps() >= FourWalk::kMaxSteps)
+        return 0;
+    FourWalk r(blend.Red()), g(blend.Green()), b(blend.Blue());
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    std::int64_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_or_si128(_mm_or_si128(opaque, _mm_slli_epi32(r.Values(), 16)),
+                                            _mm_or_si128(_mm_slli_epi32(g.Values(), 8), b.Values()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pixels);
+        r.Next();
+        g.Next();
+        b.Next();
+    }
+    return i;
+}
+#endif
+
+// count pixels of the blend of c1 and c2 over n steps, from step `from` on.
+void BlendRow(QRgb* out, std::int64_t count, const Channels& c1, const Channels& c2, std::int64_t from, std::int64_t n)
+{
+    std::int64_t i = 0;
+#if defined(__SSE2__)
+    i = BlendFourAtATime(out, count, Blend(c1, c2, from, n));
+    if (i == count)
+        return;
+#endif
+    for (Blend blend(c1, c2, from + i, n); i < count; ++i, blend.Next())
+        out[i] = blend.Value();
+}
 
 void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uint32_t mode)
 {
@@ -92,16 +184,20 @@ void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uin
     }
     if (mode == GRADIENT_FILL_RECT_H) {
         QRgb* first = rowAt(y0);
-        Blend blend(c1, c2, x0 - left, right - left);
-        for (std::int64_t x = x0; x < x1; ++x, blend.Next())
-            first[x - x0] = blend.Value();
+        BlendRow(first, x1 - x0, c1, c2, x0 - left, right - left);
         for (std::int64_t y = y0 + 1; y < y1; ++y)
             std::copy_n(first, width, rowAt(y));
         return;
     }
-    Blend blend(c1, c2, y0 - top, bottom - top);
-    for (std::int64_t y = y0; y < y1; ++y, blend.Next())
-        std::fill_n(rowAt(y), width, blend.Value());
+    // The colours of a batch of rows in one go (four rows a step), then the rows.
+    constexpr std::int64_t kBatch = 64;
+    QRgb colours[kBatch];
+    for (std::int64_t from = y0; from < y1; from += kBatch) {
+        const std::int64_t rows = std::min(kBatch, y1 - from);
+        BlendRow(colours, rows, c1, c2, from - top, bottom - top);
+        for (std::int64_t j = 0; j < rows; ++j)
+            std::fill_n(rowAt(from + j), width, colours[j]);
+    }
 }
 
 } // namespace

@@ -75,21 +75,39 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
 
     // The target's rows, resolved once for all the rows copied to it.
     const platform::Pixels pixels(*target);
+    const std::span<const std::uint8_t> bits(row);
+    // Rows go in batches: first the ends and the step of every row of the batch,
+    // whose divisions then overlap, then the pixels of each row. Row by row, each
+    // row's fill would wait for its own divisions.
+    constexpr std::int64_t kBatch = 32;
+    struct RowEnds {
+        ColourTriple start, end;
+        RampStep step;
+    };
+    RowEnds rows[kBatch];
+    bool filled = false;   // the row buffer holds the ramp of rows[...] of the row before
     ColourTriple filledStart, filledEnd;
-    bool filled = false;
-    for (std::int64_t y = y0 - Top; y < y1 - Top; ++y) {
-        const ColourTriple rowStart = RampEntry(leftEdge, topLeft, y);
-        const ColourTriple rowEnd = RampEntry(rightEdge, topRight, y);
-        // A row with the same two ends as the one before is the same row: a solid
-        // or purely horizontal gradient computes its pixels once.
-        if (!filled || rowStart != filledStart || rowEnd != filledEnd) {
-            FillRowRamp(row.data(), firstColumn, shown, RampStepOf(Width, rowStart, rowEnd), rowStart);
-            filledStart = rowStart;
-            filledEnd = rowEnd;
-            filled = true;
+    for (std::int64_t batchFrom = y0 - Top; batchFrom < y1 - Top; batchFrom += kBatch) {
+        const std::int64_t count = std::min(kBatch, y1 - Top - batchFrom);
+        for (std::int64_t j = 0; j < count; ++j) {
+            RowEnds& ends = rows[j];
+            ends.start = RampEntry(leftEdge, topLeft, batchFrom + j);
+            ends.end = RampEntry(rightEdge, topRight, batchFrom + j);
+            ends.step = RampStepOf(Width, ends.start, ends.end);
         }
-        platform::SetDIBitsToDevice(pixels, int(x0), int(Top + y), std::uint32_t(shown), 1, 0, 0, 0, 1,
-                                    std::span<const std::uint8_t>(row), header, platform::DIB_RGB_COLORS);
+        for (std::int64_t j = 0; j < count; ++j) {
+            const RowEnds& ends = rows[j];
+            // A row with the same two ends as the one before is the same row: a solid
+            // or purely horizontal gradient computes its pixels once.
+            if (!filled || ends.start != filledStart || ends.end != filledEnd) {
+                FillRowRamp(row.data(), firstColumn, shown, ends.step, ends.start);
+                filledStart = ends.start;
+                filledEnd = ends.end;
+                filled = true;
+            }
+            platform::SetDIBitsToDevice(pixels, int(x0), int(Top + batchFrom + j), std::uint32_t(shown), 1, 0, 0, 0,
+                                        1, bits, header, platform::DIB_RGB_COLORS);
+        }
     }
     return true;
 }

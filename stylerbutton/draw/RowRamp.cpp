@@ -4,14 +4,17 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
+#endif
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#define STYLER_ROW_RAMP_AVX2 1   // compiled for AVX2 on its own, taken when the processor has it
 #endif
 
 namespace styler {
 namespace {
 
 // One pixel at a time, each value as RampChannel defines it: the reference, the
-// path for steps too fine to sum exactly, and the tail of the wide loop.
+// path for steps too fine to sum exactly, and the tail of the wide loops.
 void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&steps)[3], const ColourTriple& start)
 {
     for (std::int32_t i = 0; i < count; ++i, x += 1.0) {   // whole numbers: counting in double stays exact
@@ -21,7 +24,6 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
     }
 }
 
-#if defined(__SSE2__)
 // Whether start + step·i may be reached by adding the step again and again. A
 // single-precision step is a multiple of its lowest mantissa bit, 2^(e − 23) for
 // |step| in [2^e, 2^(e+1)); so is every start + step·i, an integer plus whole
@@ -29,7 +31,7 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 // representable in double, and each addition exact, while 9 − (e − 23) ≤ 53, that
 // is e ≥ −21. Finer steps (ramps over more than about 2^20 pixels) take the
 // one-pixel path, which multiplies.
-bool SumsStayExact(const double (&steps)[3])
+[[maybe_unused]] bool SumsStayExact(const double (&steps)[3])
 {
     constexpr double kFinest = 0x1p-20;   // a margin below the limit
     for (double s : steps) {
@@ -39,6 +41,7 @@ bool SumsStayExact(const double (&steps)[3])
     return true;
 }
 
+#if defined(__SSE2__)
 // Four pixels are twelve channel values, blue, green, red of pixel 0, then of
 // pixel 1 and so on: six pairs of doubles, named by their channels and pixels
 // (rb01: red of pixel 0, blue of pixel 1). Each lane starts at its entry's exact
@@ -94,17 +97,126 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
 }
 #endif
 
+#if defined(STYLER_ROW_RAMP_AVX2)
+// Eight pixels are 24 channel values in six vectors of four doubles: lane L of
+// vector v holds value v + 6L, so every vector holds one channel (v % 3) and
+// lane L gathers the six bytes 6L .. 6L + 5. The lanes sum exactly as in
+// FillFourAtATime. After adding 1.5·2^52 a lane's low byte is the rounded value
+// and bits 8 .. 50 are zero; shifted by 8v and or-ed together, each 64-bit lane
+// holds its six bytes in bytes 0 .. 5 (bytes 6 and 7 get the magic number's top
+// bits), and four overlapping 8-byte stores, in order, leave the 24 bytes.
+#define STYLER_AVX2 __attribute__((target("avx2")))
+
+// step × x + start for x, x + 2, x + 4, x + 6: the four lanes of one vector.
+STYLER_AVX2 inline __m256d Initial(double step, double x, double start)
+{
+    return _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(step), _mm256_set_pd(x + 6, x + 4, x + 2, x)),
+                         _mm256_set1_pd(start));
+}
+
+// The rounded value in the low byte (see above), moved up by shift bits.
+STYLER_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
+{
+    return _mm256_slli_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), shift);
+}
+
+STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
+                                          const double (&steps)[3], const ColourTriple& start)
+{
+    if (count < 8 || !SumsStayExact(steps))
+        return 0;
+    const double b = start.Blue, g = start.Green, r = start.Red, x = double(first);
+    __m256d v0 = Initial(steps[0], x, b), v1 = Initial(steps[1], x, g), v2 = Initial(steps[2], x, r);
+    __m256d v3 = Initial(steps[0], x + 1, b), v4 = Initial(steps[1], x + 1, g), v5 = Initial(steps[2], x + 1, r);
+    const __m256d eightB = _mm256_set1_pd(8.0 * steps[0]);
+    const __m256d eightG = _mm256_set1_pd(8.0 * steps[1]);
+    const __m256d eightR = _mm256_set1_pd(8.0 * steps[2]);
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);   // 1.5 · 2^52
+
+    std::int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i bytes = _mm256_or_si256(
+            _mm256_or_si256(_mm256_or_si256(_mm256_castpd_si256(_mm256_add_pd(v0, magic)), Rounded(v1, magic, 8)),
+                            _mm256_or_si256(Rounded(v2, magic, 16), Rounded(v3, magic, 24))),
+            _mm256_or_si256(Rounded(v4, magic, 32), Rounded(v5, magic, 40)));
+        const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
+        std::uint8_t* out = row + 3 * std::int64_t(i);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
+        _mm_storeh_pd(reinterpret_cast<double*>(out + 6), _mm_castsi128_pd(low));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
+        if (i + 9 <= count) {
+            // The two bytes past this group fall on the next pixel, written after this.
+            _mm_storeh_pd(reinterpret_cast<double*>(out + 18), _mm_castsi128_pd(high));
+        } else {
+            const std::int64_t last = _mm_cvtsi128_si64(_mm_unpackhi_epi64(high, high));
+            std::memcpy(out + 18, &last, 6);
+        }
+        v0 = _mm256_add_pd(v0, eightB);
+        v1 = _mm256_add_pd(v1, eightG);
+        v2 = _mm256_add_pd(v2, eightR);
+        v3 = _mm256_add_pd(v3, eightB);
+        v4 = _mm256_add_pd(v4, eightG);
+        v5 = _mm256_add_pd(v5, eightR);
+    }
+    return i;
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+RowRampPath Widest()
+{
+#if defined(STYLER_ROW_RAMP_AVX2)
+    if (HasAvx2())
+        return RowRampPath::EightPixels;
+#endif
+#if defined(__SSE2__)
+    return RowRampPath::FourPixels;
+#else
+    return RowRampPath::OnePixel;
+#endif
+}
+
 } // namespace
+
+bool FillRowRampVia(RowRampPath path, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                    const ColourTriple& start)
+{
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    std::int32_t done = 0;
+    switch (path) {
+    case RowRampPath::OnePixel:
+        break;
+    case RowRampPath::FourPixels:
+#if defined(__SSE2__)
+        done = FillFourAtATime(row, first, count, steps, start);
+        break;
+#else
+        return false;
+#endif
+    case RowRampPath::EightPixels:
+#if defined(STYLER_ROW_RAMP_AVX2)
+        if (!HasAvx2())
+            return false;
+        done = FillEightAtATime(row, first, count, steps, start);
+        break;
+#else
+        return false;
+#endif
+    }
+    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
+    return true;
+}
 
 void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                  const ColourTriple& start)
 {
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    std::int32_t done = 0;
-#if defined(__SSE2__)
-    done = FillFourAtATime(row, first, count, steps, start);
-#endif
-    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
+    static const RowRampPath widest = Widest();
+    FillRowRampVia(widest, row, first, count, step, start);
 }
 
 } // namespace styler
