@@ -13,13 +13,6 @@ namespace platform {
 
 namespace {
 
-bool IsSupported(const BitmapInfoHeader& header, std::uint32_t colourUse)
-{
-    // 24-bit uncompressed bottom-up only: the one kind the button's rows are.
-    return header.biSize >= 40 && header.biWidth > 0 && header.biHeight > 0 && header.biPlanes == 1
-        && header.biBitCount == 24 && header.biCompression == 0 && colourUse == DIB_RGB_COLORS;
-}
-
 void CopyScalar(QRgb* dst, const std::uint8_t* src, std::int64_t from, std::int64_t count)
 {
     for (std::int64_t i = from; i < count; ++i) {
@@ -96,52 +89,58 @@ bool HasAvx2()
 }
 #endif
 
-BgrCopyPath Widest()
+void CopyOneAtATime(QRgb* dst, const std::uint8_t* src, std::int64_t count, std::int64_t)
 {
-#if defined(PLATFORM_DIB_AVX2)
-    if (HasAvx2())
-        return BgrCopyPath::EightPixels;
-#endif
-#if defined(__SSE2__)
-    return BgrCopyPath::FourPixels;
-#else
-    return BgrCopyPath::OnePixel;
-#endif
+    CopyScalar(dst, src, 0, count);
 }
 
-// count pixels stored blue, green, red to 0xffRRGGBB, the widest way there is.
-void CopyBgrPixels(QRgb* dst, const std::uint8_t* src, std::int64_t count, std::int64_t readable)
+using Copy = void (*)(QRgb*, const std::uint8_t*, std::int64_t, std::int64_t);
+
+// The copy of a path; none when the processor lacks it.
+Copy CopyOf(BgrCopyPath path)
 {
-    static const BgrCopyPath widest = Widest();
-    CopyBgrPixelsVia(widest, dst, src, count, readable);
+    switch (path) {
+    case BgrCopyPath::OnePixel:
+        return &CopyOneAtATime;
+    case BgrCopyPath::FourPixels:
+#if defined(__SSE2__)
+        return &CopyFourAtATime;
+#else
+        return nullptr;
+#endif
+    case BgrCopyPath::EightPixels:
+#if defined(PLATFORM_DIB_AVX2)
+        return HasAvx2() ? &CopyEightAtATime : nullptr;
+#else
+        return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
+Copy Widest()
+{
+    for (BgrCopyPath path : {BgrCopyPath::EightPixels, BgrCopyPath::FourPixels}) {
+        if (Copy copy = CopyOf(path))
+            return copy;
+    }
+    return &CopyOneAtATime;
 }
 
 } // namespace
 
+void CopyBgrPixels(QRgb* dst, const std::uint8_t* src, std::int64_t count, std::int64_t readable)
+{
+    static const Copy widest = Widest();
+    widest(dst, src, count, readable);
+}
+
 bool CopyBgrPixelsVia(BgrCopyPath path, QRgb* dst, const std::uint8_t* src, std::int64_t count, std::int64_t readable)
 {
-    switch (path) {
-    case BgrCopyPath::OnePixel:
-        CopyScalar(dst, src, 0, count);
-        return true;
-    case BgrCopyPath::FourPixels:
-#if defined(__SSE2__)
-        CopyFourAtATime(dst, src, count, readable);
-        return true;
-#else
-        return false;
-#endif
-    case BgrCopyPath::EightPixels:
-#if defined(PLATFORM_DIB_AVX2)
-        if (!HasAvx2())
-            return false;
-        CopyEightAtATime(dst, src, count, readable);
-        return true;
-#else
-        return false;
-#endif
-    }
-    return false;
+    const Copy copy = CopyOf(path);
+    if (copy)
+        copy(dst, src, count, readable);
+    return copy != nullptr;
 }
 
 int SetDIBitsToDevice(QImage& target, int xDest, int yDest, std::uint32_t width, std::uint32_t height, int xSrc,
@@ -152,44 +151,6 @@ int SetDIBitsToDevice(QImage& target, int xDest, int yDest, std::uint32_t width,
         return 0;
     return SetDIBitsToDevice(Pixels(target), xDest, yDest, width, height, xSrc, ySrc, startScan, lines, bits, header,
                              colourUse);
-}
-
-// Source coordinates are those of a bottom-up bitmap: (xSrc, ySrc) is measured from
-// its lower-left corner, and bits holds scan lines startScan .. startScan+lines-1,
-// the lowest first, each DibStride(biWidth) bytes. Source row ySrc+j lands on target
-// row yDest + height-1-j, so the picture is upright on the target.
-int SetDIBitsToDevice(const Pixels& target, int xDest, int yDest, std::uint32_t width, std::uint32_t height, int xSrc,
-                      int ySrc, std::uint32_t startScan, std::uint32_t lines, std::span<const std::uint8_t> bits,
-                      const BitmapInfoHeader& header, std::uint32_t colourUse)
-{
-    if (!IsSupported(header, colourUse))
-        return 0;
-    const std::int64_t stride = DibStride(header.biWidth);
-    // Whole strides for every line asked for, or nothing: never read past the buffer.
-    if (std::int64_t(bits.size()) < stride * std::int64_t(lines))
-        return 0;
-    // The band of source rows that is both asked for and present in bits.
-    const std::int64_t rowFrom = std::max<std::int64_t>({ySrc, startScan, 0});
-    const std::int64_t rowTo =
-        std::min<std::int64_t>({std::int64_t(ySrc) + height, std::int64_t(startScan) + lines, header.biHeight});
-    // Columns present in the source, then clipped to the target.
-    std::int64_t colFrom = std::max<std::int64_t>(xSrc, 0);
-    std::int64_t colTo = std::min<std::int64_t>(std::int64_t(xSrc) + width, header.biWidth);
-    colFrom = std::max<std::int64_t>(colFrom, std::int64_t(xSrc) - xDest);
-    colTo = std::min<std::int64_t>(colTo, std::int64_t(xSrc) - xDest + target.Width());
-    if (colFrom >= colTo)
-        return 0;
-    int copied = 0;
-    for (std::int64_t row = rowFrom; row < rowTo; ++row) {
-        const std::int64_t y = std::int64_t(yDest) + (std::int64_t(height) - 1 - (row - ySrc));
-        if (y < 0 || y >= target.Height())
-            continue;
-        const std::int64_t offset = (row - startScan) * stride + colFrom * 3;
-        CopyBgrPixels(target.Row(int(y)) + (std::int64_t(xDest) + colFrom - xSrc), bits.data() + offset,
-                      colTo - colFrom, std::int64_t(bits.size()) - offset);
-        ++copied;
-    }
-    return copied;
 }
 
 } // namespace platform

@@ -105,38 +105,30 @@ void Surface::Print(const QString& text)
 
 namespace {
 
-// A coordinate as a pixel index inside 0 .. size - 1. Whole numbers, which is what
-// the drawing code passes, are taken as they are, inline; anything else goes
-// through the general rounding of PixelIndex.
-std::optional<int> RoundedWithin(double v, int size)
+// A coordinate as a pixel index; false when no pixel index can hold it. Whole
+// numbers, which is what the drawing code passes, are taken as they are, inline;
+// anything else goes through the general rounding of PixelIndex.
+inline bool IndexOf(double v, int& index)
 {
-    const std::optional<int> index = PixelIndex(v);
-    if (!index || *index < 0 || *index >= size)
-        return std::nullopt;
-    return index;
-}
-
-inline bool IndexWithin(double v, int size, int& index)
-{
-    if (v >= 0.0 && v < double(size)) {
+    if (v >= -2147483648.0 && v < 2147483648.0) {
         index = int(v);
         if (double(index) == v)
             return true;
     }
-    const std::optional<int> rounded = RoundedWithin(v, size);
+    const std::optional<int> rounded = PixelIndex(v);
     index = rounded.value_or(0);
     return rounded.has_value();
 }
 
 } // namespace
 
-// Straight into the row: a pixel at a time is the focus dots' hot path.
+// Straight into the row after one bounds check: a pixel at a time is the focus
+// dots' hot path.
 void Surface::PSet(double x, double y, ColourValue colour)
 {
     int px = 0, py = 0;
-    if (!IndexWithin(x, image_.width(), px) || !IndexWithin(y, image_.height(), py))
-        return;
-    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = ToPixel(colour);
+    if (IndexOf(x, px) && IndexOf(y, py) && image_.valid(px, py))
+        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = ToPixel(colour);
 }
 
 void Surface::Cls()

@@ -31,7 +31,7 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 // representable in double, and each addition exact, while 9 − (e − 23) ≤ 53, that
 // is e ≥ −21. Finer steps (ramps over more than about 2^20 pixels) take the
 // one-pixel path, which multiplies.
-[[maybe_unused]] bool SumsStayExact(const double (&steps)[3])
+bool SumsStayExact(const double (&steps)[3])
 {
     constexpr double kFinest = 0x1p-20;   // a margin below the limit
     for (double s : steps) {
@@ -53,7 +53,7 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count, const double (&steps)[3],
                              const ColourTriple& start)
 {
-    if (count < 4 || !SumsStayExact(steps))
+    if (count < 4)
         return 0;
     // Channel c of pixel p of the first group, as RampChannel computes it before rounding.
     const double starts[3] = {double(start.Blue), double(start.Green), double(start.Red)};
@@ -107,11 +107,10 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
 // bits), and four overlapping 8-byte stores, in order, leave the 24 bytes.
 #define STYLER_AVX2 __attribute__((target("avx2")))
 
-// step × x + start for x, x + 2, x + 4, x + 6: the four lanes of one vector.
-STYLER_AVX2 inline __m256d Initial(double step, double x, double start)
+// step × x + start for the four lanes of x.
+STYLER_AVX2 inline __m256d Initial(double step, __m256d x, double start)
 {
-    return _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(step), _mm256_set_pd(x + 6, x + 4, x + 2, x)),
-                         _mm256_set1_pd(start));
+    return _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(step), x), _mm256_set1_pd(start));
 }
 
 // The rounded value in the low byte (see above), moved up by shift bits.
@@ -123,11 +122,13 @@ STYLER_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
 STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
                                           const double (&steps)[3], const ColourTriple& start)
 {
-    if (count < 8 || !SumsStayExact(steps))
+    if (count < 8)
         return 0;
-    const double b = start.Blue, g = start.Green, r = start.Red, x = double(first);
-    __m256d v0 = Initial(steps[0], x, b), v1 = Initial(steps[1], x, g), v2 = Initial(steps[2], x, r);
-    __m256d v3 = Initial(steps[0], x + 1, b), v4 = Initial(steps[1], x + 1, g), v5 = Initial(steps[2], x + 1, r);
+    const double b = start.Blue, g = start.Green, r = start.Red;
+    const __m256d even = _mm256_add_pd(_mm256_set1_pd(double(first)), _mm256_setr_pd(0, 2, 4, 6));   // pixels 0, 2, 4, 6
+    const __m256d odd = _mm256_add_pd(even, _mm256_set1_pd(1));
+    __m256d v0 = Initial(steps[0], even, b), v1 = Initial(steps[1], even, g), v2 = Initial(steps[2], even, r);
+    __m256d v3 = Initial(steps[0], odd, b), v4 = Initial(steps[1], odd, g), v5 = Initial(steps[2], odd, r);
     const __m256d eightB = _mm256_set1_pd(8.0 * steps[0]);
     const __m256d eightG = _mm256_set1_pd(8.0 * steps[1]);
     const __m256d eightR = _mm256_set1_pd(8.0 * steps[2]);
@@ -168,17 +169,52 @@ bool HasAvx2()
 }
 #endif
 
-RowRampPath Widest()
+using Wide = std::int32_t (*)(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&);
+
+std::int32_t NoneWide(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&)
 {
-#if defined(STYLER_ROW_RAMP_AVX2)
-    if (HasAvx2())
-        return RowRampPath::EightPixels;
-#endif
+    return 0;
+}
+
+// The wide loop of a path; none when the processor lacks it.
+Wide WideOf(RowRampPath path)
+{
+    switch (path) {
+    case RowRampPath::OnePixel:
+        return &NoneWide;
+    case RowRampPath::FourPixels:
 #if defined(__SSE2__)
-    return RowRampPath::FourPixels;
+        return &FillFourAtATime;
 #else
-    return RowRampPath::OnePixel;
+        return nullptr;
 #endif
+    case RowRampPath::EightPixels:
+#if defined(STYLER_ROW_RAMP_AVX2)
+        return HasAvx2() ? &FillEightAtATime : nullptr;
+#else
+        return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
+Wide Widest()
+{
+    for (RowRampPath path : {RowRampPath::EightPixels, RowRampPath::FourPixels}) {
+        if (Wide wide = WideOf(path))
+            return wide;
+    }
+    return &NoneWide;
+}
+
+// The wide loop where the sums stay exact, then one pixel at a time for the rest.
+void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+          const ColourTriple& start)
+{
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    const std::int32_t done = SumsStayExact(steps) ? wide(row, first, count, steps, start) : 0;
+    if (done < count)
+        FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
 }
 
 } // namespace
@@ -186,37 +222,17 @@ RowRampPath Widest()
 bool FillRowRampVia(RowRampPath path, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                     const ColourTriple& start)
 {
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    std::int32_t done = 0;
-    switch (path) {
-    case RowRampPath::OnePixel:
-        break;
-    case RowRampPath::FourPixels:
-#if defined(__SSE2__)
-        done = FillFourAtATime(row, first, count, steps, start);
-        break;
-#else
-        return false;
-#endif
-    case RowRampPath::EightPixels:
-#if defined(STYLER_ROW_RAMP_AVX2)
-        if (!HasAvx2())
-            return false;
-        done = FillEightAtATime(row, first, count, steps, start);
-        break;
-#else
-        return false;
-#endif
-    }
-    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
-    return true;
+    const Wide wide = WideOf(path);
+    if (wide)
+        Fill(wide, row, first, count, step, start);
+    return wide != nullptr;
 }
 
 void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                  const ColourTriple& start)
 {
-    static const RowRampPath widest = Widest();
-    FillRowRampVia(widest, row, first, count, step, start);
+    static const Wide widest = Widest();
+    Fill(widest, row, first, count, step, start);
 }
 
 } // namespace styler
