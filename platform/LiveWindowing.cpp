@@ -30,13 +30,21 @@ Hwnd HwndOf(QWidget* widget)
 
 ScreenPoint LiveWindowing::GetCursorPos()
 {
-    const QPoint pos = QCursor::pos();
+    if (!sample_ || sampleAge_.nsecsElapsed() > kSampleLifeNs) {
+        sample_ = QueryX11Pointer();
+        sampleAge_.start();
+    }
+    const QPoint pos = sample_ ? sample_->position : QCursor::pos();
     return {pos.x(), pos.y()};
 }
 
 Hwnd LiveWindowing::WindowFromPoint(std::int32_t x, std::int32_t y)
 {
-    return HwndOf(QApplication::widgetAt(QPoint(x, y)));
+    const QPoint point(x, y);
+    // The window under the pointer was named by the pointer query just made.
+    if (sample_ && sample_->position == point && sampleAge_.nsecsElapsed() <= kSampleLifeNs)
+        return HwndOf(X11WidgetAt(*sample_));
+    return HwndOf(QApplication::widgetAt(point));
 }
 
 void InstallLiveServicesIfNone()
