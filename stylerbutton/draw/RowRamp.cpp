@@ -119,6 +119,14 @@ STYLER_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
     return _mm256_slli_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), shift);
 }
 
+// Bytes 8 .. 15 of v to out, which may be at any address. (_mm_storeh_pd would be the
+// same instruction, but it is written as a plain store of a double: undefined at an odd
+// address.) The copy compiles to that one store.
+STYLER_AVX2 inline void StoreHighHalf(std::uint8_t* out, __m128i v)
+{
+    std::memcpy(out, reinterpret_cast<const char*>(&v) + 8, 8);
+}
+
 STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
                                           const double (&steps)[3], const ColourTriple& start)
 {
@@ -143,11 +151,11 @@ STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first,
         const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
         std::uint8_t* out = row + 3 * std::int64_t(i);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
-        _mm_storeh_pd(reinterpret_cast<double*>(out + 6), _mm_castsi128_pd(low));
+        StoreHighHalf(out + 6, low);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
         if (i + 9 <= count) {
             // The two bytes past this group fall on the next pixel, written after this.
-            _mm_storeh_pd(reinterpret_cast<double*>(out + 18), _mm_castsi128_pd(high));
+            StoreHighHalf(out + 18, high);
         } else {
             const std::int64_t last = _mm_cvtsi128_si64(_mm_unpackhi_epi64(high, high));
             std::memcpy(out + 18, &last, 6);
