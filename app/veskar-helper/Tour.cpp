@@ -45,6 +45,7 @@ Tour::Tour(QWidget& window, QString code, QString screenshotPath, QTextStream& o
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &Tour::TimeOut);
+    showPoll_.setSingleShot(true);
     showPoll_.setInterval(kShowPollMs);
     connect(&showPoll_, &QTimer::timeout, this, &Tour::ScreenshotWhenShown);
     // Made now, before the event loop runs, so that no page can finish unseen.
@@ -63,6 +64,8 @@ void Tour::Start()
 
 void Tour::TimeOut()
 {
+    if (finished_)
+        return;
     Fail(QStringLiteral("gave up after %1 s waiting for %2").arg(deadline_.interval() / 1000.0).arg(waitingFor_));
 }
 
@@ -82,21 +85,25 @@ void Tour::LookUp()
     if (text1->text() != code_)
         return Fail(QStringLiteral("typing '%1' into Text1 gave '%2'").arg(code_, text1->text()));
 
+    // Queued: the next click comes from the event loop, as a user's would, after the
+    // window's own handler of the same download.
     auto* browser = Control<platform::WebBrowser>(window_, "WebBrowser1");
     lookupDone_ = connect(browser, &platform::WebBrowser::DownloadComplete, this, &Tour::Extract,
-                          Qt::SingleShotConnection);
+                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     Wait(kLookupWaitMs, QStringLiteral("the lookup answer in WebBrowser1"));
     ClickWidget(Control(window_, "StylerButton1"));
 }
 
 void Tour::Extract()
 {
+    if (finished_)
+        return; // the wait ran out just before the answer came
     deadline_.stop();
     ClickWidget(Control(window_, "StylerButton2"));
     out_ << "cleaned result for pick code '" << code_ << "':\n"
          << Control<QPlainTextEdit>(window_, "Text2")->toPlainText() << Qt::endl;
     if (screenshotPath_.isEmpty())
-        return emit Finished(0);
+        return Succeed();
     showing_.start();
     ScreenshotWhenShown();
 }
@@ -109,7 +116,13 @@ void Tour::ScreenshotWhenShown()
     }
     showPoll_.stop();
     if (SaveScreenshot())
-        emit Finished(0);
+        Succeed();
+}
+
+void Tour::Succeed()
+{
+    finished_ = true;
+    emit Finished(0);
 }
 
 bool Tour::SaveScreenshot()
@@ -129,6 +142,7 @@ void Tour::Fail(const QString& what)
     disconnect(lookupDone_);
     disconnect(sidePages_, nullptr, this, nullptr);
     err_ << "veskar-helper: tour: " << what << Qt::endl;
+    finished_ = true;
     emit Finished(1);
 }
 

@@ -48,6 +48,7 @@ private:
     void Extract();
     void ScreenshotWhenShown();
     bool SaveScreenshot();
+    void Succeed();
     void Fail(const QString& what);
     void Wait(int milliseconds, QString what);
 
@@ -62,6 +63,7 @@ private:
     QElapsedTimer showing_;
     QString waitingFor_;
     QMetaObject::Connection lookupDone_;
+    bool finished_ = false;
 };
 
 } // namespace veskar
