@@ -1,16 +1,31 @@
 // The hover poll against a real X server: the pointer is moved with xdotool, the
-// windows are real X windows. Skips when there is no X display or no xdotool.
+// windows are real X windows, and the button's looks are read back from the screen.
+// Skips when there is no X display or no xdotool.
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
 #include "LiveFixture.h"
+#include "ScreenLook.h"
 #include "platform/LiveWindowing.h"
 
+using live::Spot;
+using styler::StylerButton;
 using styler::StylerButtonWidget;
 
 namespace {
+
+// The hover poll runs every 50 ms, so the look is due on screen within 100 ms of
+// the pointer's move, counted from xdotool's return.
+constexpr int kLookDueMs = 100;
+// Slack on top, because we must: this machine (a virtual machine on two shared cores)
+// has been seen to hold a running process for up to ~220 ms at a time, a bare loop of
+// 1 ms sleeps included, and any such pause of this program or of the X server lands in
+// the measurement. The time printed for each step is the figure to watch.
+constexpr qint64 kSchedulerSlackMs = 250;
+constexpr int kSettleMs = 2000;   // getting to a row's starting look is not timed
 
 // A second program's window: this executable started with --cover x y w h shows a
 // plain window there and stays until it is ended.
@@ -40,9 +55,22 @@ private slots:
     void cutCornerBelongsToTheWindowBehind();
     void windowOfOursOnTopIsNotTheButton();
     void anotherProgramsWindowOnTopIsNotTheButton();
+    void lookFollowsThePointer_data();
+    void lookFollowsThePointer();
+    void lookWhileAMouseButtonIsHeld_data();
+    void lookWhileAMouseButtonIsHeld();
 
 private:
+    void Xdotool(const QStringList& args);
     void MovePointer(QPoint global);
+    // The look tests: a small window of their own with one dressed, live button.
+    void ShowLookWindow();
+    struct Sighting {
+        qint64 seenAfter = -1;   // ms from the start of the wait to the read that showed the face
+        QString reads;           // when the screen was read: a gap between reads is a pause
+    };
+    void WaitForLook(StylerButton::State flags, int timeoutMs, Sighting* sighting = nullptr);
+    void StepShowsLook(const QStringList& command, StylerButton::State flags);
     QPoint Middle() const { return button_->mapToGlobal(QPoint(56, 16)); }
 
     QString xdotool_;
@@ -50,6 +78,10 @@ private:
     std::unique_ptr<QWidget> window_;
     StylerButtonWidget* button_ = nullptr;
     QStringList log_;
+
+    std::unique_ptr<live::LookWindow> look_;
+    QStringList lookLog_;
+    int heldButton_ = 0;   // an X mouse button still down; cleanup lets it go
 };
 
 void LivePointerTest::initTestCase()
@@ -78,13 +110,22 @@ void LivePointerTest::init()
 
 void LivePointerTest::cleanup()
 {
+    if (heldButton_ != 0)
+        QProcess::execute(xdotool_, {"mouseup", QString::number(std::exchange(heldButton_, 0))});
+    look_.reset();
+    lookLog_.clear();
     window_.reset();
     platform::InstallWindowing(nullptr);
 }
 
+void LivePointerTest::Xdotool(const QStringList& args)
+{
+    QCOMPARE(QProcess::execute(xdotool_, args), 0);
+}
+
 void LivePointerTest::MovePointer(QPoint global)
 {
-    QCOMPARE(QProcess::execute(xdotool_, {"mousemove", QString::number(global.x()), QString::number(global.y())}), 0);
+    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
     QCOMPARE(windowing_.GetCursorPos(), (platform::ScreenPoint{global.x(), global.y()}));
 }
 
@@ -133,6 +174,148 @@ void LivePointerTest::anotherProgramsWindowOnTopIsNotTheButton()
     cover.kill();
     cover.waitForFinished();
     QCOMPARE(under, platform::Hwnd(0));   // a window, but none of ours
+}
+
+void LivePointerTest::ShowLookWindow()
+{
+    look_ = std::make_unique<live::LookWindow>();
+    QVERIFY(look_->Show());
+    live::Record(*look_->button, lookLog_);
+}
+
+// Waits, with the event loop running, until the screen shows the face of flags,
+// and says when the screen was read and when it first showed the face.
+void LivePointerTest::WaitForLook(StylerButton::State flags, int timeoutMs, Sighting* sighting)
+{
+    QElapsedTimer since;
+    since.start();
+    const live::ReferenceFace face = look_->Face(flags);
+    QString difference;
+    Sighting seen;
+    const auto shows = [&] {
+        const qint64 now = since.elapsed();
+        difference = look_->ShowsFace(face);
+        if (seen.seenAfter < 0)
+            seen.reads += QString::number(now) + u' ';
+        if (difference.isEmpty() && seen.seenAfter < 0)
+            seen.seenAfter = now;
+        return difference.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(difference), timeoutMs);
+    QCOMPARE(live::FlagText(look_->button->Button().Flags()), live::FlagText(flags));
+    if (sighting)
+        *sighting = seen;
+}
+
+// One xdotool command (the pointer moved, a mouse button down or up), then the
+// face of flags on the screen in time.
+void LivePointerTest::StepShowsLook(const QStringList& command, StylerButton::State flags)
+{
+    QVERIFY2(!look_->ShowsFace(look_->Face(flags)).isEmpty(),
+             "that face is shown already, so its showing up would prove nothing");
+    QElapsedTimer xdotoolRun;
+    xdotoolRun.start();
+    Xdotool(command);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 xdotoolMs = xdotoolRun.elapsed();   // the pointer moved somewhere in there
+    Sighting sighting;
+    WaitForLook(flags, kLookDueMs, &sighting);
+    if (QTest::currentTestFailed())
+        return;
+    qInfo("look %s on screen %lld ms after xdotool returned (xdotool ran %lld ms)", qPrintable(live::FlagText(flags)),
+          sighting.seenAfter, xdotoolMs);
+    // The retry loop above counts its waits, not the clock: the clock has the last word.
+    QVERIFY2(sighting.seenAfter <= kLookDueMs + kSchedulerSlackMs,
+             qPrintable(QStringLiteral("the look came after %1 ms (screen read at %2ms); due within %3 ms, %4 ms "
+                                       "of slack allowed")
+                            .arg(sighting.seenAfter)
+                            .arg(sighting.reads)
+                            .arg(kLookDueMs)
+                            .arg(kSchedulerSlackMs)));
+}
+
+void LivePointerTest::lookFollowsThePointer_data()
+{
+    QTest::addColumn<Spot>("from");
+    QTest::addColumn<Spot>("to");
+    QTest::addColumn<bool>("hovering");   // after the move
+
+    QTest::newRow("onto the button from its window: hover look") << Spot::Window << Spot::ButtonMiddle << true;
+    QTest::newRow("onto the button from the bare desktop: hover look") << Spot::Desktop << Spot::ButtonMiddle << true;
+    QTest::newRow("off onto its window: base look") << Spot::ButtonMiddle << Spot::Window << false;
+    QTest::newRow("off onto the bare desktop: base look") << Spot::ButtonMiddle << Spot::Desktop << false;
+    // Still inside the widget's rectangle: only the region says the button is left.
+    QTest::newRow("off into the cut-away corner: base look") << Spot::ButtonMiddle << Spot::CutCorner << false;
+}
+
+void LivePointerTest::lookFollowsThePointer()
+{
+    QFETCH(Spot, from);
+    QFETCH(Spot, to);
+    QFETCH(bool, hovering);
+    if (QGuiApplication::primaryScreen()->depth() < 24)
+        QSKIP("needs a true-colour screen (24 bits) to compare pixels exactly");
+
+    ShowLookWindow();
+    if (QTest::currentTestFailed())
+        return;
+    MovePointer(look_->At(from));
+    WaitForLook({false, !hovering, false}, kSettleMs);
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint target = look_->At(to);
+    StepShowsLook({"mousemove", QString::number(target.x()), QString::number(target.y())}, {false, hovering, false});
+}
+
+void LivePointerTest::lookWhileAMouseButtonIsHeld_data()
+{
+    QTest::addColumn<int>("xButton");   // X numbers them 1 left, 2 middle, 3 right
+    QTest::addColumn<QString>("downEvent");
+    QTest::addColumn<bool>("pressedLook");
+
+    QTest::newRow("left: pressed look while held, hover look after") << 1 << "MouseDown 1 0 56 16" << true;
+    QTest::newRow("right: hover look throughout") << 3 << "MouseDown 2 0 56 16" << false;
+}
+
+void LivePointerTest::lookWhileAMouseButtonIsHeld()
+{
+    QFETCH(int, xButton);
+    QFETCH(QString, downEvent);
+    QFETCH(bool, pressedLook);
+    if (QGuiApplication::primaryScreen()->depth() < 24)
+        QSKIP("needs a true-colour screen (24 bits) to compare pixels exactly");
+
+    ShowLookWindow();
+    if (QTest::currentTestFailed())
+        return;
+    MovePointer(look_->At(Spot::ButtonMiddle));
+    WaitForLook({false, true, false}, kSettleMs);
+    if (QTest::currentTestFailed())
+        return;
+    // The button takes the focus by click, with any mouse button: the press makes
+    // its window active and the focus follows just after the button-down (so the
+    // pressed look that shows is the one with the focus rectangle).
+    QVERIFY(!look_->button->hasFocus());
+    const QString button = QString::number(xButton);
+
+    if (pressedLook) {
+        heldButton_ = xButton;
+        StepShowsLook({"mousedown", button}, {true, true, true});
+        if (QTest::currentTestFailed())
+            return;
+        heldButton_ = 0;
+        StepShowsLook({"mouseup", button}, {false, true, true});
+        return;
+    }
+    heldButton_ = xButton;   // cleanup lets it go
+    Xdotool({"mousedown", button});
+    QTRY_VERIFY_WITH_TIMEOUT(lookLog_.contains(downEvent) && look_->button->hasFocus(), kSettleMs);
+    QCoreApplication::processEvents();   // a repaint the press asked for would be on screen now
+    const StylerButton::State hovered{false, true, true};
+    const QString difference = look_->ShowsFace(look_->Face(hovered));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(live::FlagText(look_->button->Button().Flags()), live::FlagText(hovered));
 }
 
 int main(int argc, char** argv)
