@@ -79,11 +79,23 @@ std::optional<Options> ParseArguments(const QStringList& arguments, QString* err
 {
     Options options;
     bool sized = false;
+    // Every option takes a value; an unknown one is named as such even when it comes last.
+    static const QStringList kOptions{QStringLiteral("--size"),    QStringLiteral("--set"),
+                                      QStringLiteral("--flags"),   QStringLiteral("-o"),
+                                      QStringLiteral("--gallery"), QStringLiteral("--print")};
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& name = arguments[i];
-        if (i + 1 >= arguments.size()) {
-            *error = QStringLiteral("%1: %2").arg(name, name.startsWith(u'-') ? QStringLiteral("missing its value")
+        if (name == u"--help" || name == u"-h") {
+            options.help = true;
+            return options;
+        }
+        if (!kOptions.contains(name)) {
+            *error = QStringLiteral("%1: %2").arg(name, name.startsWith(u'-') ? QStringLiteral("unknown argument")
                                                                              : QStringLiteral("unexpected argument"));
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            *error = QStringLiteral("%1: missing its value").arg(name);
             return std::nullopt;
         }
         const QString& value = arguments[++i];
@@ -104,9 +116,6 @@ std::optional<Options> ParseArguments(const QStringList& arguments, QString* err
                 *error = QStringLiteral("--print: no property is called \"%1\"").arg(value);
                 return std::nullopt;
             }
-        } else {
-            *error = QStringLiteral("%1: unknown argument").arg(name);
-            return std::nullopt;
         }
         if (!ok)
             return std::nullopt;

@@ -20,6 +20,7 @@ struct Options {
     QString output;                       // -o
     const styler::PropertyRow* print = nullptr;   // --print
     QString gallery;                      // --gallery
+    bool help = false;                    // --help or -h: the usage text, nothing else
 };
 
 inline constexpr int kUsageError = 64;   // bad arguments (EX_USAGE)

@@ -35,12 +35,22 @@ int main(int argc, char** argv)
     // Drawing needs fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt gets none of our arguments: it would take options such as "-reverse" silently and
+    // abort on "-platform nope"; here every argument is ours, and a wrong one is a usage error.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
 
     QString error;
-    const auto options = render::ParseArguments(app.arguments().mid(1), &error);
+    const auto options = render::ParseArguments(arguments, &error);
     if (!options)
         return Fail(render::kUsageError, error, true);
+    if (options->help) {
+        QTextStream(stdout) << render::UsageText();
+        return 0;
+    }
 
     if (!options->gallery.isEmpty())
         return Save(render::Gallery(), options->gallery);

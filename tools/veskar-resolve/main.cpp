@@ -40,6 +40,20 @@ int Output(std::string_view bytes)
     return 0;
 }
 
+// An address as a message shows it: a pick code may be as long as an argument can be
+// (128 KiB), and a line of that size on the terminal would bury the cause it is there to give.
+std::string Shown(std::string_view address)
+{
+    constexpr std::size_t kShownBytes = 160;
+    if (address.size() <= kShownBytes)
+        return std::string(address);
+    // the address is in request-line form, plain ASCII: cut anywhere but inside a %XX escape
+    std::size_t cut = kShownBytes;
+    while (address[cut - 1] == '%' || address[cut - 2] == '%')
+        --cut;
+    return std::string(address.substr(0, cut)) + "... (" + std::to_string(address.size()) + " bytes)";
+}
+
 std::string HostOf(const resolve::Invocation& invocation)
 {
     return invocation.serviceHost.empty() ? std::string(veskar::kServiceHost) : invocation.serviceHost;
@@ -98,13 +112,13 @@ int Lookup(int argc, char** argv, const resolve::Invocation& invocation)
     QCoreApplication application(argc, argv);
     const resolve::FetchResult fetched = resolve::Fetch(QByteArray::fromStdString(wire), timeoutMs);
     if (fetched.outcome == resolve::FetchResult::Outcome::Failed) {
-        Complain("cannot fetch " + wire + ": " + fetched.reason.toStdString());
+        Complain("cannot fetch " + Shown(wire) + ": " + fetched.reason.toStdString());
         return kFailed;
     }
     const int written = Output(veskar::CleanLookupText(std::string_view(fetched.body.constData(),
                                                                         std::size_t(fetched.body.size()))));
     if (fetched.outcome == resolve::FetchResult::Outcome::HttpError) {
-        Complain(wire + " answered HTTP " + std::to_string(fetched.status) + " "
+        Complain(Shown(wire) + " answered HTTP " + std::to_string(fetched.status) + " "
                  + fetched.reason.toStdString());
         return kHttpError;
     }

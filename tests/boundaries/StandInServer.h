@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
+// The service stand-in for boundary tests: a bare HTTP/1.1 server on 127.0.0.1 that takes
+// a request line of any length (a real server would refuse one this long with 414, which
+// says nothing about the tool), writes down the request target, and answers every request
+// with the same status and body, byte for byte.
+namespace boundary {
+
+class StandInServer : public QObject {
+public:
+    bool Listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+    quint16 Port() const { return server_.serverPort(); }
+    QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(Port()); }
+
+    QByteArray body;
+    QByteArray contentType = "text/plain";
+    QByteArray lastTarget;   // the request target of the last request, as sent
+
+    StandInServer()
+    {
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+private:
+    void Serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            received_.remove(socket);
+            socket->deleteLater();
+        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            QByteArray& received = received_[socket];
+            received.append(socket->readAll());
+            if (!received.contains("\r\n\r\n"))
+                return;
+            const QByteArray requestLine = received.left(received.indexOf("\r\n"));
+            const QList<QByteArray> parts = requestLine.split(' ');
+            lastTarget = parts.size() > 1 ? parts[1] : QByteArray();
+            received.clear();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+            socket->write(body);
+            socket->disconnectFromHost();   // after everything written has gone out
+        });
+    }
+
+    QHash<QTcpSocket*, QByteArray> received_;   // what each connection has sent so far
+    QTcpServer server_;
+};
+
+} // namespace boundary
