@@ -42,44 +42,48 @@ void CopyFourAtATime(QRgb* dst, const std::uint8_t* src, std::int64_t count, std
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), FourPixels(bytes));
     }
-    if (i < count && count >= 6) {   // the last four pixels again, from the row's last sixteen bytes
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * count - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + count - 4), FourPixels(_mm_srli_si128(bytes, 4)));
+    if (i >= count || count < 6) {   // done, or too short for sixteen bytes that end with the row
+        CopyScalar(dst, src, i, count);
         return;
     }
-    CopyScalar(dst, src, i, count);
+    CopyScalar(dst, src, i, count - 4);   // a pixel the rounds could not reach without reading too far
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * count - 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + count - 4), FourPixels(_mm_srli_si128(bytes, 4)));
 }
 #endif
 
 #if defined(PLATFORM_DIB_AVX2)
-// The same with one byte shuffle for four pixels, eight pixels a round.
+// Eight pixels from the 28 bytes at from: two sixteen-byte halves, four pixels each.
+__attribute__((target("avx2"))) inline __m256i EightPixels(const std::uint8_t* from, __m256i shuffle, __m256i opaque)
+{
+    const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(from + 12),
+                                              reinterpret_cast<const __m128i*>(from));
+    return _mm256_or_si256(_mm256_shuffle_epi8(bytes, shuffle), opaque);
+}
+
+// The same with one byte shuffle for four pixels, eight pixels a round; the row's
+// last eight pixels come from its last 28 bytes, shifted by four.
 __attribute__((target("avx2"))) void CopyEightAtATime(QRgb* dst, const std::uint8_t* src, std::int64_t count,
                                                        std::int64_t readable)
 {
+    if (count < 10) {   // too short for 28 bytes that end with the row
+        CopyFourAtATime(dst, src, count, readable);
+        return;
+    }
     constexpr char kNone = -1;   // a zero byte, covered by the alpha
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, kNone, 3, 4, 5, kNone, 6, 7, 8, kNone, 9, 10, 11, kNone,  //
                                             0, 1, 2, kNone, 3, 4, 5, kNone, 6, 7, 8, kNone, 9, 10, 11, kNone);
-    const __m128i spreadLast = _mm_setr_epi8(4, 5, 6, kNone, 7, 8, 9, kNone, 10, 11, 12, kNone, 13, 14, 15, kNone);
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
+    const __m256i spreadLast = _mm256_setr_epi8(4, 5, 6, kNone, 7, 8, 9, kNone, 10, 11, 12, kNone, 13, 14, 15, kNone,
+                                                4, 5, 6, kNone, 7, 8, 9, kNone, 10, 11, 12, kNone, 13, 14, 15, kNone);
+    // A round at i reads 3i + 28 bytes; readable ≥ 3·count ≥ 30.
+    const std::int64_t lastStart = (readable - 28) / 3;
     std::int64_t i = 0;
-    for (; i + 8 <= count && 3 * i + 28 <= readable; i += 8) {
-        const __m256i bytes =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(src + 3 * i + 12), reinterpret_cast<const __m128i*>(src + 3 * i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                            _mm256_or_si256(_mm256_shuffle_epi8(bytes, spread), opaque));
-    }
-    for (; i + 4 <= count && 3 * i + 16 <= readable; i += 4) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_shuffle_epi8(bytes, _mm256_castsi256_si128(spread)),
-                                                                            _mm256_castsi256_si128(opaque)));
-    }
-    if (i < count && count >= 6) {   // the last four pixels again, from the row's last sixteen bytes
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * count - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + count - 4),
-                         _mm_or_si128(_mm_shuffle_epi8(bytes, spreadLast), _mm256_castsi256_si128(opaque)));
-        return;
-    }
-    CopyScalar(dst, src, i, count);
+    for (; i + 8 < count && i <= lastStart; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), EightPixels(src + 3 * i, spread, opaque));
+    CopyScalar(dst, src, i, count - 8);   // a pixel the rounds could not reach without reading too far
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + count - 8),
+                        EightPixels(src + 3 * count - 28, spreadLast, opaque));
 }
 
 bool HasAvx2()

@@ -22,6 +22,21 @@ Channels ChannelsOf(const TriVertex& v)
     return {std::uint16_t(v.Red), std::uint16_t(v.Green), std::uint16_t(v.Blue)};
 }
 
+struct QuotientRemainder {
+    std::int64_t quotient, remainder;
+};
+
+// x ≥ 0 by n > 0. In 32 bits where both fit, which costs a fraction of a 64-bit
+// division on many processors; nothing at all for x = 0.
+QuotientRemainder DivMod(std::int64_t x, std::int64_t n)
+{
+    if (x == 0)
+        return {0, 0};
+    if ((std::uint64_t(x) | std::uint64_t(n)) <= 0xffffffffu)
+        return {std::uint32_t(x) / std::uint32_t(n), std::uint32_t(x) % std::uint32_t(n)};
+    return {x / n, x % n};
+}
+
 // Step i of n from a towards b: a + (b - a)·i / n, the quotient truncated towards
 // zero; the 8-bit channel is the high byte. Step 0 is a exactly; step n (b) lies
 // past the filled area. Walked one step at a time by adding the whole and the
@@ -34,10 +49,11 @@ public:
         : a_(a), negative_(b < a), n_(n)
     {
         const std::int64_t d = negative_ ? a - b : b - a;   // 0..65535; from and n are at most about 2^32
-        q_ = d * from / n;
-        r_ = d * from % n;
-        dq_ = d / n;
-        dr_ = d % n;
+        const QuotientRemainder at = DivMod(d * from, n), step = DivMod(d, n);
+        q_ = at.quotient;
+        r_ = at.remainder;
+        dq_ = step.quotient;
+        dr_ = step.remainder;
     }
     int Value() const { return int((negative_ ? a_ - q_ : a_ + q_) >> 8); }
     std::int64_t Quotient() const { return q_; }
@@ -56,8 +72,15 @@ public:
     bool Falls() const { return negative_; }
     std::int64_t Steps() const { return n_; }
     // The whole and the remaining part of four steps at once.
-    std::int64_t FourWhole() const { return 4 * dq_ + 4 * dr_ / n_; }
-    std::int64_t FourRest() const { return 4 * dr_ % n_; }
+    QuotientRemainder FourSteps() const
+    {
+        QuotientRemainder four{4 * dq_, 4 * dr_};
+        while (four.remainder >= n_) {   // at most three times
+            four.remainder -= n_;
+            ++four.quotient;
+        }
+        return four;
+    }
 
 private:
     std::int64_t a_;
@@ -100,10 +123,11 @@ public:
         : a_(_mm_set1_epi32(int(walk.Start()))),
           falls_(_mm_set1_epi32(walk.Falls() ? -1 : 0)),
           lastRest_(_mm_set1_epi32(int(walk.Steps() - 1))),
-          n_(_mm_set1_epi32(int(walk.Steps()))),
-          dq_(_mm_set1_epi32(int(walk.FourWhole()))),
-          dr_(_mm_set1_epi32(int(walk.FourRest())))
+          n_(_mm_set1_epi32(int(walk.Steps())))
     {
+        const QuotientRemainder four = walk.FourSteps();
+        dq_ = _mm_set1_epi32(int(four.quotient));
+        dr_ = _mm_set1_epi32(int(four.remainder));
         std::int32_t q[4], r[4];
         for (int j = 0; j < 4; ++j, walk.Next()) {
             q[j] = std::int32_t(walk.Quotient());
@@ -127,39 +151,44 @@ public:
     }
 
 private:
-    __m128i a_, falls_, lastRest_, n_, dq_, dr_, q_ = _mm_setzero_si128(), r_ = _mm_setzero_si128();
+    __m128i a_, falls_, lastRest_, n_, dq_ = _mm_setzero_si128(), dr_ = _mm_setzero_si128(),
+                                       q_ = _mm_setzero_si128(), r_ = _mm_setzero_si128();
 };
 
-// Pixels of a blend four at a time; returns how many it wrote (a multiple of four).
-std::int64_t BlendFourAtATime(QRgb* out, std::int64_t count, const Blend& blend)
+// All count pixels of a blend, four at a time; the last round keeps only the
+// pixels the row still needs.
+void BlendFourAtATime(QRgb* out, std::int64_t count, const Blend& blend)
 {
-    if (count < 4 || blend.Red().Steps() >= FourWalk::kMaxSteps)
-        return 0;
     FourWalk r(blend.Red()), g(blend.Green()), b(blend.Blue());
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
-    std::int64_t i = 0;
-    for (; i + 4 <= count; i += 4) {
+    for (std::int64_t i = 0; i < count; i += 4) {
         const __m128i pixels = _mm_or_si128(_mm_or_si128(opaque, _mm_slli_epi32(r.Values(), 16)),
                                             _mm_or_si128(_mm_slli_epi32(g.Values(), 8), b.Values()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pixels);
+        if (i + 4 <= count) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pixels);
+        } else {
+            QRgb last[4];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), pixels);
+            std::copy_n(last, count - i, out + i);
+        }
         r.Next();
         g.Next();
         b.Next();
     }
-    return i;
 }
 #endif
 
 // count pixels of the blend of c1 and c2 over n steps, from step `from` on.
 void BlendRow(QRgb* out, std::int64_t count, const Channels& c1, const Channels& c2, std::int64_t from, std::int64_t n)
 {
-    std::int64_t i = 0;
+    Blend blend(c1, c2, from, n);
 #if defined(__SSE2__)
-    i = BlendFourAtATime(out, count, Blend(c1, c2, from, n));
-    if (i == count)
+    if (n < FourWalk::kMaxSteps) {
+        BlendFourAtATime(out, count, blend);
         return;
+    }
 #endif
-    for (Blend blend(c1, c2, from + i, n); i < count; ++i, blend.Next())
+    for (std::int64_t i = 0; i < count; ++i, blend.Next())
         out[i] = blend.Value();
 }
 

@@ -1,6 +1,7 @@
 #include "stylerbutton/draw/FourColourGradient.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <vector>
@@ -19,6 +20,12 @@ ColourTriple TripleOf(platform::ColourValue c)
 {
     return {std::uint8_t(BlueOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(RedOf(c))};
 }
+
+// Rows up to this many bytes (1364 pixels) use a buffer on the stack.
+constexpr std::size_t kStackRowBytes = 4096;
+
+// Rows whose edge-ramp entries are filled at a time.
+constexpr std::int64_t kRowsAtOnce = 64;
 
 bool Fail(QString* error, const QString& why)
 {
@@ -70,43 +77,46 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     header.biWidth = shown;
     header.biHeight = 1;
     // A whole stride, not 3·Width bytes: the reader takes scan lines in multiples of
-    // four bytes and must never run past the end of the buffer.
-    std::vector<std::uint8_t> row(std::size_t(platform::DibStride(shown)), 0);
+    // four bytes and must never run past the end of the buffer. On the stack for
+    // the rows of any usual control; the pixels are all written before each copy,
+    // the padding is zeroed once.
+    const auto stride = std::size_t(platform::DibStride(shown));
+    std::array<std::uint8_t, kStackRowBytes> stackRow;
+    std::vector<std::uint8_t> heapRow;
+    if (stride > stackRow.size())
+        heapRow.resize(stride);
+    std::uint8_t* const row = heapRow.empty() ? stackRow.data() : heapRow.data();
+    std::fill(row + 3 * std::size_t(shown), row + stride, std::uint8_t(0));
+    const std::span<const std::uint8_t> bits(row, stride);
 
     // The target's rows, resolved once for all the rows copied to it.
     const platform::Pixels pixels(*target);
-    const std::span<const std::uint8_t> bits(row);
-    // Rows go in batches: first the ends and the step of every row of the batch,
-    // whose divisions then overlap, then the pixels of each row. Row by row, each
-    // row's fill would wait for its own divisions.
-    constexpr std::int64_t kBatch = 32;
-    struct RowEnds {
-        ColourTriple start, end;
-        RampStep step;
-    };
-    RowEnds rows[kBatch];
-    bool filled = false;   // the row buffer holds the ramp of rows[...] of the row before
+    bool filled = false;   // the buffer holds the ramp of filledStart .. filledEnd
     ColourTriple filledStart, filledEnd;
-    for (std::int64_t batchFrom = y0 - Top; batchFrom < y1 - Top; batchFrom += kBatch) {
-        const std::int64_t count = std::min(kBatch, y1 - Top - batchFrom);
-        for (std::int64_t j = 0; j < count; ++j) {
-            RowEnds& ends = rows[j];
-            ends.start = RampEntry(leftEdge, topLeft, batchFrom + j);
-            ends.end = RampEntry(rightEdge, topRight, batchFrom + j);
-            ends.step = RampStepOf(Width, ends.start, ends.end);
-        }
-        for (std::int64_t j = 0; j < count; ++j) {
-            const RowEnds& ends = rows[j];
+    for (std::int64_t from = y0 - Top; from < y1 - Top; from += kRowsAtOnce) {
+        // The edge ramps' entries for these rows, both filled as one row ramp each.
+        const auto rows = std::int32_t(std::min<std::int64_t>(kRowsAtOnce, y1 - Top - from));
+        ColourTriple lefts[kRowsAtOnce], rights[kRowsAtOnce];
+        FillRowRamp(reinterpret_cast<std::uint8_t*>(lefts), from, rows, leftEdge, topLeft);
+        FillRowRamp(reinterpret_cast<std::uint8_t*>(rights), from, rows, rightEdge, topRight);
+        RampStep nextStep = RowStepOf(Width, lefts[0], rights[0]);
+        for (std::int32_t j = 0; j < rows; ++j) {
+            const ColourTriple &rowStart = lefts[j], &rowEnd = rights[j];
+            const RampStep step = nextStep;
+            // The next row's division starts before this row's pixels, so that its
+            // result is ready by the time it is needed.
+            if (j + 1 < rows)
+                nextStep = RowStepOf(Width, lefts[j + 1], rights[j + 1]);
             // A row with the same two ends as the one before is the same row: a solid
             // or purely horizontal gradient computes its pixels once.
-            if (!filled || ends.start != filledStart || ends.end != filledEnd) {
-                FillRowRamp(row.data(), firstColumn, shown, ends.step, ends.start);
-                filledStart = ends.start;
-                filledEnd = ends.end;
+            if (!filled || rowStart != filledStart || rowEnd != filledEnd) {
+                FillRowRamp(row, firstColumn, shown, step, rowStart);
+                filledStart = rowStart;
+                filledEnd = rowEnd;
                 filled = true;
             }
-            platform::SetDIBitsToDevice(pixels, int(x0), int(Top + batchFrom + j), std::uint32_t(shown), 1, 0, 0, 0,
-                                        1, bits, header, platform::DIB_RGB_COLORS);
+            platform::SetDIBitsToDevice(pixels, int(x0), int(Top + from + j), std::uint32_t(shown), 1, 0, 0, 0, 1, bits,
+                                        header, platform::DIB_RGB_COLORS);
         }
     }
     return true;

@@ -34,11 +34,8 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 bool SumsStayExact(const double (&steps)[3])
 {
     constexpr double kFinest = 0x1p-20;   // a margin below the limit
-    for (double s : steps) {
-        if (s != 0 && std::fabs(s) < kFinest)
-            return false;
-    }
-    return true;
+    const auto tooFine = [](double s) { return s != 0 && std::fabs(s) < kFinest; };
+    return !(tooFine(steps[0]) | tooFine(steps[1]) | tooFine(steps[2]));   // once per row: no branches
 }
 
 #if defined(__SSE2__)
@@ -216,7 +213,7 @@ Wide Widest()
 }
 
 // The wide loop where the sums stay exact, then one pixel at a time for the rest.
-void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+inline void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
           const ColourTriple& start)
 {
     const double steps[3] = {step.Blue, step.Green, step.Red};
