@@ -119,6 +119,41 @@ private slots:
                 QCOMPARE(PixelAt(image, 1 + x, 1 + y), Expected(kMixed, 10, 6, x, y));
     }
 
+    // Sizes around the inside limits of the routine: rows longer than its buffer on
+    // the stack, more rows than it takes edge entries for at once, and a start
+    // far above the image. Every pixel shown follows the definition.
+    void largerAreasFollowTheRamps_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QRect>("area");   // left, top, Width, Height
+        QTest::newRow("row of 1365: the longest on the stack") << QSize(1365, 2) << QRect(0, 0, 1365, 2);
+        QTest::newRow("row of 1366: the buffer goes on the heap") << QSize(1366, 2) << QRect(0, 0, 1366, 2);
+        QTest::newRow("150 rows: edge entries in three goes") << QSize(7, 150) << QRect(0, 0, 7, 150);
+        QTest::newRow("starts 100 rows above the image") << QSize(9, 20) << QRect(-3, -100, 12, 130);
+        QTest::newRow("clipped on all sides") << QSize(40, 70) << QRect(-17, -65, 90, 200);
+    }
+    void largerAreasFollowTheRamps()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QRect, area);
+        QImage target = Filled(image.width(), image.height());
+        QVERIFY(Draw(&target, area.x(), area.y(), area.width(), area.height(), kMixed));
+        std::vector<ColourTriple> left, right, row;
+        styler::ColourRamp(left, area.height(), Triple(kMixed.topLeft), Triple(kMixed.bottomLeft));
+        styler::ColourRamp(right, area.height(), Triple(kMixed.topRight), Triple(kMixed.bottomRight));
+        for (int y = 0; y < image.height(); ++y) {
+            const int rampRow = y - area.y();
+            if (rampRow >= area.height())
+                break;
+            styler::ColourRamp(row, area.width(), left[std::size_t(rampRow)], right[std::size_t(rampRow)]);
+            for (int x = 0; x < image.width() && x - area.x() < area.width(); ++x) {
+                const ColourTriple& p = row[std::size_t(x - area.x())];
+                if (PixelAt(target, x, y) != RGB(p.Red, p.Green, p.Blue))
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void rejectedSizes_data()
     {
         QTest::addColumn<int>("width");

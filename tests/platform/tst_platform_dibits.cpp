@@ -1,8 +1,15 @@
 #include <QtTest/QtTest>
 
+#include <cstring>
 #include <vector>
 
+#if defined(Q_OS_UNIX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "PixelProbe.h"
+#include "platform/DibRows.h"
 #include "platform/Raster.h"
 
 using namespace platform;
@@ -44,6 +51,44 @@ int CopyRow(QImage& image, int xDest, int yDest, int width, std::span<const std:
     return SetDIBitsToDevice(image, xDest, yDest, width, 1, 0, 0, 0, 1, bits, Header(width, 1), DIB_RGB_COLORS);
 }
 
+#if defined(Q_OS_UNIX)
+// n bytes placed against a page that cannot be read: after them (atEnd) or before
+// them. A copy that reads one byte too far, or too early, stops the test.
+class GuardedBytes {
+public:
+    GuardedBytes(std::size_t n, bool atEnd)
+    {
+        page_ = std::size_t(sysconf(_SC_PAGESIZE));
+        size_ = ((n + page_ - 1) / page_ + 2) * page_;
+        void* mapped = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        Q_ASSERT(mapped != MAP_FAILED);
+        base_ = static_cast<std::uint8_t*>(mapped);
+        mprotect(base_, page_, PROT_NONE);                   // the page before
+        mprotect(base_ + size_ - page_, page_, PROT_NONE);   // the page after
+        data_ = atEnd ? base_ + size_ - page_ - n : base_ + page_;
+    }
+    ~GuardedBytes() { munmap(base_, size_); }
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+    std::uint8_t* data() const { return data_; }
+
+private:
+    std::size_t page_ = 0, size_ = 0;
+    std::uint8_t* base_ = nullptr;
+    std::uint8_t* data_ = nullptr;
+};
+#endif
+
+const char* NameOf(BgrCopyPath path)
+{
+    switch (path) {
+    case BgrCopyPath::OnePixel: return "one pixel";
+    case BgrCopyPath::FourPixels: return "four pixels";
+    case BgrCopyPath::EightPixels: return "eight pixels";
+    }
+    return "?";
+}
+
 } // namespace
 
 class DibRowsTest : public QObject {
@@ -56,6 +101,8 @@ private slots:
     void bottomUpLinesLandUpright();
     void refusesOtherBitmaps_data();
     void refusesOtherBitmaps();
+    void copyPathsReadOnlyTheirBytes();
+    void rowsOfEveryWidthLandExactly();
 };
 
 void DibRowsTest::rowProbes_data()
@@ -160,6 +207,66 @@ void DibRowsTest::refusesOtherBitmaps()
     const std::vector<std::uint8_t> bits(64, 0);
     QCOMPARE(SetDIBitsToDevice(image, 0, 0, 4, 1, 0, 0, 0, 1, bits, header, colourUse), 0);
     QCOMPARE(probe::CountOther(image, kSentinel), 0);
+}
+
+// Every way of copying pixels gives the pixels the one-pixel way gives, for every
+// row length up to 80, and reads nothing outside 3·count bytes when no more are
+// readable: against an unreadable page, a stray read would stop the test.
+void DibRowsTest::copyPathsReadOnlyTheirBytes()
+{
+#if defined(Q_OS_UNIX)
+    for (const BgrCopyPath path : {BgrCopyPath::OnePixel, BgrCopyPath::FourPixels, BgrCopyPath::EightPixels}) {
+        for (int count = 0; count <= 80; ++count) {
+            for (const bool atEnd : {true, false}) {
+                const std::size_t bytes = 3 * std::size_t(count);
+                GuardedBytes src(bytes, atEnd);
+                for (std::size_t i = 0; i < bytes; ++i)
+                    src.data()[i] = std::uint8_t(i * 37 + 11);
+                std::vector<QRgb> expected(std::size_t(count) + 1, 0x12345678), copied = expected;
+                QVERIFY(CopyBgrPixelsVia(BgrCopyPath::OnePixel, expected.data(), src.data(), count, std::int64_t(bytes)));
+                if (!CopyBgrPixelsVia(path, copied.data(), src.data(), count, std::int64_t(bytes)))
+                    break;   // this processor lacks the path
+                if (copied != expected)   // the pixel after the row included: it must stay as it was
+                    QFAIL(qPrintable(QString("%1: %2 pixels").arg(NameOf(path)).arg(count)));
+            }
+        }
+    }
+#else
+    QSKIP("needs pages that can be made unreadable");
+#endif
+}
+
+// One-row copies as the four-corner gradient makes them, for every width up to
+// 80, from a buffer of exactly one stride that ends against an unreadable page,
+// through the image and through rows resolved beforehand.
+void DibRowsTest::rowsOfEveryWidthLandExactly()
+{
+#if defined(Q_OS_UNIX)
+    for (int width = 1; width <= 80; ++width) {
+        const auto stride = std::size_t(DibStride(width));
+        const std::vector<std::uint8_t> pattern = Bits(width, 1, std::int64_t(stride));
+        GuardedBytes bits(stride, true);
+        std::memcpy(bits.data(), pattern.data(), stride);
+        const std::span<const std::uint8_t> row(bits.data(), stride);
+        for (const int xDest : {0, 3, -5}) {
+            QImage viaImage = probe::Fixture(90, 3), viaRows = probe::Fixture(90, 3);
+            const int lines = xDest + width > 0 ? 1 : 0;   // a row wholly left of the image copies nothing
+            QCOMPARE(SetDIBitsToDevice(viaImage, xDest, 1, width, 1, 0, 0, 0, 1, row, Header(width, 1), DIB_RGB_COLORS),
+                     lines);
+            QCOMPARE(SetDIBitsToDevice(Pixels(viaRows), xDest, 1, width, 1, 0, 0, 0, 1, row, Header(width, 1),
+                                       DIB_RGB_COLORS),
+                     lines);
+            QCOMPARE(viaRows, viaImage);
+            for (int x = 0; x < width; ++x) {
+                if (xDest + x >= 0)
+                    QCOMPARE(probe::PixelAt(viaImage, xDest + x, 1), Expected(x, 0));
+            }
+            QCOMPARE(probe::CountOther(viaImage, kSentinel), std::max(0, width + std::min(xDest, 0)));
+        }
+    }
+#else
+    QSKIP("needs pages that can be made unreadable");
+#endif
 }
 
 QTEST_GUILESS_MAIN(DibRowsTest)

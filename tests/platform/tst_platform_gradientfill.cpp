@@ -1,5 +1,8 @@
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <random>
+
 #include "PixelProbe.h"
 #include "platform/Raster.h"
 
@@ -34,6 +37,29 @@ QRect Ltrb(int l, int t, int r, int b)
 constexpr ColourValue kBlack = RGB(0, 0, 0);
 constexpr ColourValue kRed = RGB(255, 0, 0);
 
+// The blend as defined, one division per pixel: step i of n from a towards b is
+// a + (b - a)·i / n truncated, of which the high byte is the 8-bit channel.
+QRgb ReferenceBlend(const TriVertex& from, const TriVertex& to, std::int64_t i, std::int64_t n)
+{
+    const auto at = [&](std::int16_t a16, std::int16_t b16) {
+        const std::int64_t a = std::uint16_t(a16), b = std::uint16_t(b16);
+        return int((a + (b - a) * i / n) >> 8);
+    };
+    return qRgb(at(from.Red, to.Red), at(from.Green, to.Green), at(from.Blue, to.Blue));
+}
+
+// The whole fill as defined, pixel by pixel, clipped to the image.
+QImage ReferenceFill(QImage image, const TriVertex& ul, const TriVertex& lr, std::uint32_t mode)
+{
+    const std::int64_t left = ul.x, top = ul.y, right = lr.x, bottom = lr.y;
+    for (std::int64_t y = std::max<std::int64_t>(top, 0); y < std::min<std::int64_t>(bottom, image.height()); ++y)
+        for (std::int64_t x = std::max<std::int64_t>(left, 0); x < std::min<std::int64_t>(right, image.width()); ++x)
+            image.setPixel(int(x), int(y),
+                           mode == GRADIENT_FILL_RECT_H ? ReferenceBlend(ul, lr, x - left, right - left)
+                                                        : ReferenceBlend(ul, lr, y - top, bottom - top));
+    return image;
+}
+
 } // namespace
 
 class GradientFillTest : public QObject {
@@ -44,6 +70,7 @@ private slots:
     void drawsNothing_data();
     void drawsNothing();
     void refusesUnknownModeOrIndex();
+    void randomFillsMatchTheDefinition();
 };
 
 void GradientFillTest::probes_data()
@@ -130,6 +157,37 @@ void GradientFillTest::refusesUnknownModeOrIndex()
     const GradientRect bad{0, 2};
     QVERIFY(!GradientFill(image, v, std::span(&bad, 1), GRADIENT_FILL_RECT_H));
     QCOMPARE(probe::CountOther(image, kSentinel), 0);
+}
+
+// The blend is walked step by step, four steps at a time, without dividing per
+// pixel; it must match the one-division-per-pixel definition everywhere: random
+// rectangles small and clipped, vertex channels with any low byte, and spans of
+// up to 2^32 steps (only a few of which lie on the image).
+void GradientFillTest::randomFillsMatchTheDefinition()
+{
+    std::mt19937 random(31);
+    const auto channel = [&] { return std::int16_t(std::uint16_t(random())); };
+    for (int round = 0; round < 4000; ++round) {
+        const std::int32_t left = int(random() % 41) - 20, top = int(random() % 41) - 20;
+        std::int64_t width = 1 + random() % 120, height = 1 + random() % 180;
+        if (round % 10 == 0)
+            width = 1 + std::int64_t(random()) * 3;   // up to about 2^33: wide steps and the 64-bit divisions
+        if (round % 10 == 1)
+            height = 1 + std::int64_t(random() % (1u << 31));
+        const auto right = std::int32_t(std::min<std::int64_t>(left + width, INT32_MAX));
+        const auto bottom = std::int32_t(std::min<std::int64_t>(top + height, INT32_MAX));
+        const TriVertex v[2] = {{left, top, channel(), channel(), channel(), 0},
+                                {right, bottom, channel(), channel(), channel(), 0}};
+        const GradientRect rect{0, 1};
+        for (const std::uint32_t mode : {std::uint32_t(GRADIENT_FILL_RECT_H), std::uint32_t(GRADIENT_FILL_RECT_V)}) {
+            // Now and then a tall image: more rows than the blend takes in one batch.
+            QImage image = round % 4 == 3 ? probe::Fixture(20, 150) : probe::Fixture(70, 30);
+            const QImage expected = ReferenceFill(image, v[0], v[1], mode);
+            QVERIFY(GradientFill(image, v, std::span(&rect, 1), mode));
+            if (image != expected)
+                QFAIL(qPrintable(QString("mode %1, (%2, %3) to (%4, %5)").arg(mode).arg(left).arg(top).arg(right).arg(bottom)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(GradientFillTest)

@@ -42,6 +42,7 @@ private slots:
     void clsClearsToBackColor();
     void pset_data();
     void pset();
+    void psetLeavesCopiesAlone();
     void resizeKeepsTheHandle();
     void printDrawsOnlyGlyphs();
     void printClipsAndSurvivesFarPositions_data();
@@ -106,6 +107,12 @@ void SurfaceTest::pset_data()
     QTest::newRow("-0.5 rounds to 0, inside") << -0.5 << 0.0 << QPoint(0, 0);
     QTest::newRow("not a number") << qQNaN() << 1.0 << QPoint(-1, -1);
     QTest::newRow("beyond any pixel index") << 1e12 << 1.0 << QPoint(-1, -1);
+    QTest::newRow("whole, but past the int range") << 3e9 << 1.0 << QPoint(-1, -1);
+    QTest::newRow("whole, far below zero") << -3e9 << 1.0 << QPoint(-1, -1);
+    QTest::newRow("-0 is column 0") << -0.0 << 2.0 << QPoint(0, 2);
+    QTest::newRow("11.4 rounds to the last column") << 11.4 << 7.0 << QPoint(11, 7);
+    QTest::newRow("11.5 rounds to 12, outside") << 11.5 << 7.0 << QPoint(-1, -1);
+    QTest::newRow("y not a number") << 3.0 << qQNaN() << QPoint(-1, -1);
 }
 
 void SurfaceTest::pset()
@@ -121,6 +128,17 @@ void SurfaceTest::pset()
     }
     QCOMPARE(probe::PixelAt(surface->Image(), changed.x(), changed.y()), RGB(1, 2, 3));
     QCOMPARE(probe::CountOther(surface->Image(), kSentinel), 1);
+}
+
+// PSet writes straight into the row; a copy of the image taken before must keep
+// its own pixels all the same.
+void SurfaceTest::psetLeavesCopiesAlone()
+{
+    auto surface = SentinelSurface(12, 8);
+    const QImage before = surface->Image();
+    surface->PSet(4, 5, RGB(1, 2, 3));
+    QCOMPARE(probe::CountOther(before, kSentinel), 0);
+    QCOMPARE(probe::PixelAt(surface->Image(), 4, 5), RGB(1, 2, 3));
 }
 
 void SurfaceTest::resizeKeepsTheHandle()
