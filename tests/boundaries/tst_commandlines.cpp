@@ -67,6 +67,9 @@ void TestCommandLines::refused_data()
     AddRefused("helper: port 0", kHelper, {"--service-host=h:0"}, "h:0");
     AddRefused("helper: port 65536", kHelper, {"--service-host", "h:65536"}, "h:65536");
     AddRefused("helper: flag with a value", kHelper, {"--demo=1"}, "--demo");
+    AddRefused("helper: tour without its code", kHelper, {"--tour"}, "--tour");
+    AddRefused("helper: tour twice", kHelper, {"--tour", "a", "--tour", "b"}, "--tour");
+    AddRefused("helper: screenshot without a tour", kHelper, {"--screenshot", "x.png"}, "--screenshot");
 }
 
 void TestCommandLines::refused()
