@@ -34,6 +34,57 @@ bool Fail(QString* error, const QString& why)
     return false;
 }
 
+// The two edge ramps, top to bottom over Height steps.
+struct Edges {
+    ColourTriple topLeft, topRight;
+    RampStep left, right;
+};
+
+// The visible part of the area: columns x0 .. x0 + shown − 1, which are entries
+// firstColumn .. of every row ramp, and rows y0 .. y1 − 1 of the target.
+struct Shown {
+    std::int64_t x0, firstColumn, y0, y1;
+    std::int32_t shown;
+};
+
+// Rows y0 .. y1 − 1, each ramped over Width steps between its two edge entries
+// into the row buffer and copied with one SetDIBitsToDevice. bits is the whole
+// buffer (a stride), row its first byte.
+void DrawRows(const platform::Pixels& pixels, std::int32_t Top, std::int32_t Width, const Edges& edges, const Shown& at,
+              std::uint8_t* row, std::span<const std::uint8_t> bits)
+{
+    platform::BitmapInfoHeader header;   // one bottom-up scan line of 24-bit pixels
+    header.biWidth = at.shown;
+    header.biHeight = 1;
+    bool filled = false;   // the buffer holds the ramp of filledStart .. filledEnd
+    ColourTriple filledStart, filledEnd;
+    for (std::int64_t from = at.y0 - Top; from < at.y1 - Top; from += kRowsAtOnce) {
+        // The edge ramps' entries for these rows, both filled as one row ramp each.
+        const auto rows = std::int32_t(std::min<std::int64_t>(kRowsAtOnce, at.y1 - Top - from));
+        ColourTriple lefts[kRowsAtOnce], rights[kRowsAtOnce];
+        FillRowRamp(reinterpret_cast<std::uint8_t*>(lefts), from, rows, edges.left, edges.topLeft);
+        FillRowRamp(reinterpret_cast<std::uint8_t*>(rights), from, rows, edges.right, edges.topRight);
+        RampStep nextStep = RowStepOf(Width, lefts[0], rights[0]);
+        for (std::int32_t j = 0; j < rows; ++j) {
+            const RampStep step = nextStep;
+            // The next row's division starts before this row's pixels, so that its
+            // result is ready by the time it is needed.
+            if (j + 1 < rows)
+                nextStep = RowStepOf(Width, lefts[j + 1], rights[j + 1]);
+            // A row with the same two ends as the one before is the same row: a solid
+            // or purely horizontal gradient computes its pixels once.
+            if (!filled || lefts[j] != filledStart || rights[j] != filledEnd) {
+                FillRowRamp(row, at.firstColumn, at.shown, step, lefts[j]);
+                filledStart = lefts[j];
+                filledEnd = rights[j];
+                filled = true;
+            }
+            platform::SetDIBitsToDevice(pixels, int(at.x0), int(Top + from + j), std::uint32_t(at.shown), 1, 0, 0, 0,
+                                        1, bits, header, platform::DIB_RGB_COLORS);
+        }
+    }
+}
+
 } // namespace
 
 bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
@@ -69,13 +120,12 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     const auto shown = std::int32_t(x1 - x0);
     const std::int64_t firstColumn = x0 - Left;   // ramp index of the first pixel shown
 
-    const ColourTriple topLeft = TripleOf(TopLeftColour), topRight = TripleOf(TopRightColour);
-    const RampStep leftEdge = RampStepOf(Height, topLeft, TripleOf(BottomLeftColour));
-    const RampStep rightEdge = RampStepOf(Height, topRight, TripleOf(BottomRightColour));
+    Edges edges;
+    edges.topLeft = TripleOf(TopLeftColour);
+    edges.topRight = TripleOf(TopRightColour);
+    edges.left = RampStepOf(Height, edges.topLeft, TripleOf(BottomLeftColour));
+    edges.right = RampStepOf(Height, edges.topRight, TripleOf(BottomRightColour));
 
-    platform::BitmapInfoHeader header;   // one bottom-up scan line of 24-bit pixels
-    header.biWidth = shown;
-    header.biHeight = 1;
     // A whole stride, not 3·Width bytes: the reader takes scan lines in multiples of
     // four bytes and must never run past the end of the buffer. On the stack for
     // the rows of any usual control; the pixels are all written before each copy,
@@ -87,38 +137,10 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
         heapRow.resize(stride);
     std::uint8_t* const row = heapRow.empty() ? stackRow.data() : heapRow.data();
     std::fill(row + 3 * std::size_t(shown), row + stride, std::uint8_t(0));
-    const std::span<const std::uint8_t> bits(row, stride);
 
     // The target's rows, resolved once for all the rows copied to it.
-    const platform::Pixels pixels(*target);
-    bool filled = false;   // the buffer holds the ramp of filledStart .. filledEnd
-    ColourTriple filledStart, filledEnd;
-    for (std::int64_t from = y0 - Top; from < y1 - Top; from += kRowsAtOnce) {
-        // The edge ramps' entries for these rows, both filled as one row ramp each.
-        const auto rows = std::int32_t(std::min<std::int64_t>(kRowsAtOnce, y1 - Top - from));
-        ColourTriple lefts[kRowsAtOnce], rights[kRowsAtOnce];
-        FillRowRamp(reinterpret_cast<std::uint8_t*>(lefts), from, rows, leftEdge, topLeft);
-        FillRowRamp(reinterpret_cast<std::uint8_t*>(rights), from, rows, rightEdge, topRight);
-        RampStep nextStep = RowStepOf(Width, lefts[0], rights[0]);
-        for (std::int32_t j = 0; j < rows; ++j) {
-            const ColourTriple &rowStart = lefts[j], &rowEnd = rights[j];
-            const RampStep step = nextStep;
-            // The next row's division starts before this row's pixels, so that its
-            // result is ready by the time it is needed.
-            if (j + 1 < rows)
-                nextStep = RowStepOf(Width, lefts[j + 1], rights[j + 1]);
-            // A row with the same two ends as the one before is the same row: a solid
-            // or purely horizontal gradient computes its pixels once.
-            if (!filled || rowStart != filledStart || rowEnd != filledEnd) {
-                FillRowRamp(row, firstColumn, shown, step, rowStart);
-                filledStart = rowStart;
-                filledEnd = rowEnd;
-                filled = true;
-            }
-            platform::SetDIBitsToDevice(pixels, int(x0), int(Top + from + j), std::uint32_t(shown), 1, 0, 0, 0, 1, bits,
-                                        header, platform::DIB_RGB_COLORS);
-        }
-    }
+    DrawRows(platform::Pixels(*target), Top, Width, edges, {x0, firstColumn, y0, y1, shown}, row,
+             std::span<const std::uint8_t>(row, stride));
     return true;
 }
 

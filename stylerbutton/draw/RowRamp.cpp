@@ -31,11 +31,20 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 // representable in double, and each addition exact, while 9 − (e − 23) ≤ 53, that
 // is e ≥ −21. Finer steps (ramps over more than about 2^20 pixels) take the
 // one-pixel path, which multiplies.
-bool SumsStayExact(const double (&steps)[3])
+bool SumsStayExact(const RampStep& step)
 {
-    constexpr double kFinest = 0x1p-20;   // a margin below the limit
-    const auto tooFine = [](double s) { return s != 0 && std::fabs(s) < kFinest; };
-    return !(tooFine(steps[0]) | tooFine(steps[1]) | tooFine(steps[2]));   // once per row: no branches
+    constexpr float kFinest = 0x1p-20f;   // a margin below the limit
+#if defined(__SSE2__)
+    // Once per row, so without branches: the three magnitudes at once.
+    const __m128 steps = _mm_setr_ps(step.Blue, step.Green, step.Red, 0.0f);
+    const __m128 magnitudes = _mm_andnot_ps(_mm_set1_ps(-0.0f), steps);
+    const __m128 tooFine =
+        _mm_and_ps(_mm_cmplt_ps(magnitudes, _mm_set1_ps(kFinest)), _mm_cmpneq_ps(steps, _mm_setzero_ps()));
+    return _mm_movemask_ps(tooFine) == 0;
+#else
+    const auto tooFine = [](float s) { return s != 0 && std::fabs(s) < kFinest; };
+    return !(tooFine(step.Blue) || tooFine(step.Green) || tooFine(step.Red));
+#endif
 }
 
 #if defined(__SSE2__)
@@ -214,10 +223,10 @@ Wide Widest()
 
 // The wide loop where the sums stay exact, then one pixel at a time for the rest.
 inline void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-          const ColourTriple& start)
+                 const ColourTriple& start)
 {
     const double steps[3] = {step.Blue, step.Green, step.Red};
-    const std::int32_t done = SumsStayExact(steps) ? wide(row, first, count, steps, start) : 0;
+    const std::int32_t done = SumsStayExact(step) ? wide(row, first, count, steps, start) : 0;
     if (done < count)
         FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
 }
