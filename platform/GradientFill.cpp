@@ -178,6 +178,19 @@ void BlendFourAtATime(QRgb* out, std::int64_t count, const Blend& blend)
 }
 #endif
 
+// n pixels of one colour; four to a store where the processor allows (a flat
+// face is a whole surface of them).
+inline void FillPixels(QRgb* out, std::size_t n, QRgb colour)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
+    std::fill(out + i, out + n, colour);
+}
+
 // count pixels of the blend of c1 and c2 over n steps, from step `from` on.
 void BlendRow(QRgb* out, std::int64_t count, const Channels& c1, const Channels& c2, std::int64_t from, std::int64_t n)
 {
@@ -208,7 +221,7 @@ void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uin
     if (c1.r == c2.r && c1.g == c2.g && c1.b == c2.b) {
         const QRgb solid = qRgb(int(c1.r >> 8), int(c1.g >> 8), int(c1.b >> 8));
         for (std::int64_t y = y0; y < y1; ++y)
-            std::fill_n(rowAt(y), width, solid);
+            FillPixels(rowAt(y), width, solid);
         return;
     }
     if (mode == GRADIENT_FILL_RECT_H) {
@@ -225,7 +238,7 @@ void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uin
         const std::int64_t rows = std::min(kBatch, y1 - from);
         BlendRow(colours, rows, c1, c2, from - top, bottom - top);
         for (std::int64_t j = 0; j < rows; ++j)
-            std::fill_n(rowAt(from + j), width, colours[j]);
+            FillPixels(rowAt(from + j), width, colours[j]);
     }
 }
 
