@@ -4,12 +4,15 @@
 Runs on the display it is given (measure-window.sh starts it under xvfb-run, with the
 pointer in the middle of a wide screen: over the tool's window, which opens centred, and
 not over the bare window, which opens at the left edge). The tool and the bare window run
-side by side, several rounds; each run is measured from the moment it is started:
+side by side, several rounds; two references run alone: the bare window with two naive
+50 ms pointer polls that repaint on every tick, and with two 50 ms timers that do nothing
+(the floor of any 50 ms poll). Each run is measured from the moment it is started:
 
   shown   the window is first exposed            ("timing: shown MS" on its stdout)
   loaded  the help and version pages have loaded ("timing: loaded MS")
   PSS     proportional set size of the whole process tree (the program and its
           QtWebEngineProcess children), from /proc/<pid>/smaps_rollup, after loading
+  USS     the part of it private to the tree (Private_Clean + Private_Dirty)
   CPU     user + system time of the whole tree over the idle window, from
           /proc/<pid>/stat (and, finer, the threads' /proc/<pid>/task/*/schedstat)
   wakeups voluntary + involuntary context switches of every thread of the tree over the
@@ -188,15 +191,17 @@ def main():
     # Beside the tool, not over it: the pointer rests on the tool's window (see measure-window.sh).
     bare = ("bare-window", [f"{args.bin_dir}/bare-window", "--report-timing", "--at=0,0"])
     naive = ("bare-window + 2 naive 50 ms polls", [f"{args.bin_dir}/bare-window", "--report-timing", "--poll-timers"])
-    results = {name: [] for name, _ in (tool, bare, naive)}
+    empty = ("bare-window + 2 empty 50 ms timers", [f"{args.bin_dir}/bare-window", "--report-timing", "--empty-timers"])
+    results = {name: [] for name, _ in (tool, bare, naive, empty)}
     for r in range(args.rounds):
         # The tool and the bare window side by side, each round the other one first; the
-        # naive polls alone, as their repaints would weigh on whatever runs beside them.
-        for group in ([tool, bare] if r % 2 == 0 else [bare, tool]), [naive]:
+        # naive polls alone, as their repaints would weigh on whatever runs beside them; the
+        # empty timers alone too, as the floor that any 50 ms poll stands on.
+        for group in ([tool, bare] if r % 2 == 0 else [bare, tool]), [naive], [empty]:
             for (name, _), figures in zip(group, run_side_by_side([c for _, c in group], args.idle, args.settle)):
                 results[name].append(figures)
         print(f"round {r + 1}/{args.rounds} done", file=sys.stderr, flush=True)
-    programs = (tool, bare, naive)
+    programs = (tool, bare, naive, empty)
 
     columns = [("shown", "shown ms", "{:.0f}"), ("loaded", "loaded ms", "{:.0f}"),
                ("pss_mib", "PSS MiB", "{:.1f}"), ("uss_mib", "USS MiB", "{:.1f}"), ("processes", "procs", "{:.0f}"),

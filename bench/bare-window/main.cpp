@@ -1,10 +1,11 @@
-// bare-window [--report-timing] [--poll-timers] [--at=X,Y]
+// bare-window [--report-timing] [--poll-timers | --empty-timers] [--at=X,Y]
 //
 // The tool's window stripped to what any Qt program showing the same pages pays for: a
 // plain 911×559 window, three QWebEngineViews at the tool's places, the help and version
 // pages loaded from a demo service, the lookup view blank. With --poll-timers it also runs
 // two naive 50 ms pointer polls, each repainting a button-sized widget on every tick, as a
-// reference for what hover polling costs when nothing is spared. The window opens where the
+// reference for what hover polling costs when nothing is spared; with --empty-timers the two
+// 50 ms timers only fire and do nothing: the floor of any 50 ms poll. The window opens where the
 // tool's does, in the middle of the screen, or with its top left corner at X,Y.
 #include <cstdio>
 #include <optional>
@@ -64,8 +65,16 @@ std::optional<QPoint> ParseCorner(const QByteArray& text)
 int BadOption(const char* option)
 {
     std::fprintf(stderr, "bare-window: unknown option '%s'\n"
-                         "usage: bare-window [--report-timing] [--poll-timers] [--at=X,Y]\n", option);
+                         "usage: bare-window [--report-timing] [--poll-timers | --empty-timers] [--at=X,Y]\n", option);
     return 64;
+}
+
+// A timer that fires every kPollMs and does nothing else.
+void StartEmptyTimer(QObject* owner)
+{
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [] {});
+    timer->start(kPollMs);
 }
 
 QWebEngineView* AddView(QWidget* window, QRect geometry)
@@ -79,7 +88,7 @@ QWebEngineView* AddView(QWidget* window, QRect geometry)
 
 int main(int argc, char** argv)
 {
-    bool reportTiming = false, pollTimers = false;
+    bool reportTiming = false, pollTimers = false, emptyTimers = false;
     std::optional<QPoint> at;
     for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
@@ -87,6 +96,8 @@ int main(int argc, char** argv)
             reportTiming = true;
         else if (option == "--poll-timers")
             pollTimers = true;
+        else if (option == "--empty-timers")
+            emptyTimers = true;
         else if (option.startsWith("--at=") && ParseCorner(option.mid(5)))
             at = ParseCorner(option.mid(5));
         else
@@ -117,6 +128,10 @@ int main(int argc, char** argv)
     if (pollTimers) {
         new NaivePoll(&window, {48, 88, 113, 33});
         new NaivePoll(&window, {176, 88, 113, 33});
+    }
+    if (emptyTimers) {
+        StartEmptyTimer(&window);
+        StartEmptyTimer(&window);
     }
     window.show();
     if (reportTiming)
