@@ -205,17 +205,16 @@ void BlendRow(QRgb* out, std::int64_t count, const Channels& c1, const Channels&
         out[i] = blend.Value();
 }
 
-void FillRect(QImage& target, const TriVertex& ul, const TriVertex& lr, std::uint32_t mode)
+void FillRect(const Pixels& pixels, const TriVertex& ul, const TriVertex& lr, std::uint32_t mode)
 {
     // Right column and bottom row excluded.
     const std::int64_t left = ul.x, top = ul.y, right = lr.x, bottom = lr.y;
-    const std::int64_t x0 = std::max<std::int64_t>(left, 0), x1 = std::min<std::int64_t>(right, target.width());
-    const std::int64_t y0 = std::max<std::int64_t>(top, 0), y1 = std::min<std::int64_t>(bottom, target.height());
+    const std::int64_t x0 = std::max<std::int64_t>(left, 0), x1 = std::min<std::int64_t>(right, pixels.Width());
+    const std::int64_t y0 = std::max<std::int64_t>(top, 0), y1 = std::min<std::int64_t>(bottom, pixels.Height());
     if (x0 >= x1 || y0 >= y1)
         return;
     const Channels c1 = ChannelsOf(ul), c2 = ChannelsOf(lr);
     const auto width = std::size_t(x1 - x0);
-    const Pixels pixels(target);
     auto rowAt = [&](std::int64_t y) { return pixels.Row(int(y)) + x0; };
 
     if (c1.r == c2.r && c1.g == c2.g && c1.b == c2.b) {
@@ -255,8 +254,9 @@ bool GradientFill(QImage& target, std::span<const TriVertex> vertices, std::span
     }
     if (!IsRasterTarget(target))
         return true;   // nothing to draw on
+    const Pixels pixels(target);   // the image's rows, resolved once
     for (const GradientRect& rect : rects)
-        FillRect(target, vertices[rect.UpperLeft], vertices[rect.LowerRight], mode);
+        FillRect(pixels, vertices[rect.UpperLeft], vertices[rect.LowerRight], mode);
     return true;
 }
 

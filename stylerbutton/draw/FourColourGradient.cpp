@@ -109,12 +109,14 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     if (Height == 0 || target == nullptr || !platform::IsRasterTarget(*target))
         return true;
 
-    // Clip to the target first: rows and columns outside it are never computed, so
-    // a huge size costs no more than the pixels it can show.
+    // The target's rows, resolved once for all the rows copied to it. Clip to the
+    // target first: rows and columns outside it are never computed, so a huge size
+    // costs no more than the pixels it can show.
+    const platform::Pixels pixels(*target);
     const std::int64_t x0 = std::max<std::int64_t>(Left, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(Left) + Width, target->width());
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(Left) + Width, pixels.Width());
     const std::int64_t y0 = std::max<std::int64_t>(Top, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(Top) + Height, target->height());
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(Top) + Height, pixels.Height());
     if (x0 >= x1 || y0 >= y1)
         return true;
     const auto shown = std::int32_t(x1 - x0);
@@ -138,8 +140,7 @@ bool GradientFourColour(QImage* target, std::int32_t Left, std::int32_t Top, std
     std::uint8_t* const row = heapRow.empty() ? stackRow.data() : heapRow.data();
     std::fill(row + 3 * std::size_t(shown), row + stride, std::uint8_t(0));
 
-    // The target's rows, resolved once for all the rows copied to it.
-    DrawRows(platform::Pixels(*target), Top, Width, edges, {x0, firstColumn, y0, y1, shown}, row,
+    DrawRows(pixels, Top, Width, edges, {x0, firstColumn, y0, y1, shown}, row,
              std::span<const std::uint8_t>(row, stride));
     return true;
 }
