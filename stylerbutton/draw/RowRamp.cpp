@@ -110,7 +110,8 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
 // FillFourAtATime. After adding 1.5·2^52 a lane's low byte is the rounded value
 // and bits 8 .. 50 are zero; shifted by 8v and or-ed together, each 64-bit lane
 // holds its six bytes in bytes 0 .. 5 (bytes 6 and 7 get the magic number's top
-// bits), and four overlapping 8-byte stores, in order, leave the 24 bytes.
+// bits). One byte shuffle closes the gaps, twelve bytes to each half, and two
+// overlapping sixteen-byte stores, in order, leave the 24 bytes.
 #define STYLER_AVX2 __attribute__((target("avx2")))
 
 // step × x + start for the four lanes of x.
@@ -123,14 +124,6 @@ STYLER_AVX2 inline __m256d Initial(double step, __m256d x, double start)
 STYLER_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
 {
     return _mm256_slli_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), shift);
-}
-
-// Bytes 8 .. 15 of v to out, which may be at any address. (_mm_storeh_pd would be the
-// same instruction, but it is written as a plain store of a double: undefined at an odd
-// address.) The copy compiles to that one store.
-STYLER_AVX2 inline void StoreHighHalf(std::uint8_t* out, __m128i v)
-{
-    std::memcpy(out, reinterpret_cast<const char*>(&v) + 8, 8);
 }
 
 STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
@@ -147,24 +140,28 @@ STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first,
     const __m256d eightG = _mm256_set1_pd(8.0 * steps[1]);
     const __m256d eightR = _mm256_set1_pd(8.0 * steps[2]);
     const __m256d magic = _mm256_set1_pd(6755399441055744.0);   // 1.5 · 2^52
+    constexpr char kNone = -1;
+    const __m256i close = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, kNone, kNone, kNone, kNone,  //
+                                           0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, kNone, kNone, kNone, kNone);
 
     std::int32_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i bytes = _mm256_or_si256(
-            _mm256_or_si256(_mm256_or_si256(_mm256_castpd_si256(_mm256_add_pd(v0, magic)), Rounded(v1, magic, 8)),
-                            _mm256_or_si256(Rounded(v2, magic, 16), Rounded(v3, magic, 24))),
-            _mm256_or_si256(Rounded(v4, magic, 32), Rounded(v5, magic, 40)));
+        const __m256i bytes = _mm256_shuffle_epi8(
+            _mm256_or_si256(
+                _mm256_or_si256(_mm256_or_si256(_mm256_castpd_si256(_mm256_add_pd(v0, magic)), Rounded(v1, magic, 8)),
+                                _mm256_or_si256(Rounded(v2, magic, 16), Rounded(v3, magic, 24))),
+                _mm256_or_si256(Rounded(v4, magic, 32), Rounded(v5, magic, 40))),
+            close);
         const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
         std::uint8_t* out = row + 3 * std::int64_t(i);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
-        StoreHighHalf(out + 6, low);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
-        if (i + 9 <= count) {
-            // The two bytes past this group fall on the next pixel, written after this.
-            StoreHighHalf(out + 18, high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);   // its last four bytes are written again next
+        if (i + 10 <= count) {
+            // The four bytes past this group fall on the next pixels, written after this.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), high);
         } else {
-            const std::int64_t last = _mm_cvtsi128_si64(_mm_unpackhi_epi64(high, high));
-            std::memcpy(out + 18, &last, 6);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
+            const std::int32_t last = _mm_cvtsi128_si32(_mm_srli_si128(high, 8));
+            std::memcpy(out + 20, &last, 4);
         }
         v0 = _mm256_add_pd(v0, eightB);
         v1 = _mm256_add_pd(v1, eightG);
@@ -183,28 +180,52 @@ bool HasAvx2()
 }
 #endif
 
-using Wide = std::int32_t (*)(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&);
+// A whole row: the wide loop where the row's steps sum exactly, then one pixel at
+// a time for the rest. One function per path, so that a row costs one call.
+using Fill = void (*)(std::uint8_t*, std::int64_t, std::int32_t, const RampStep&, const ColourTriple&);
 
-std::int32_t NoneWide(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&)
+void FillOnePixel(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                  const ColourTriple& start)
 {
-    return 0;
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    FillScalar(row, double(first), count, steps, start);
 }
 
-// The wide loop of a path; none when the processor lacks it.
-Wide WideOf(RowRampPath path)
+#if defined(__SSE2__)
+void FillFourPixels(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                    const ColourTriple& start)
+{
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    const std::int32_t done = SumsStayExact(step) ? FillFourAtATime(row, first, count, steps, start) : 0;
+    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
+}
+#endif
+
+#if defined(STYLER_ROW_RAMP_AVX2)
+STYLER_AVX2 void FillEightPixels(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                                 const ColourTriple& start)
+{
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    const std::int32_t done = SumsStayExact(step) ? FillEightAtATime(row, first, count, steps, start) : 0;
+    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
+}
+#endif
+
+// The fill of a path; none when the processor lacks it.
+Fill FillOf(RowRampPath path)
 {
     switch (path) {
     case RowRampPath::OnePixel:
-        return &NoneWide;
+        return &FillOnePixel;
     case RowRampPath::FourPixels:
 #if defined(__SSE2__)
-        return &FillFourAtATime;
+        return &FillFourPixels;
 #else
         return nullptr;
 #endif
     case RowRampPath::EightPixels:
 #if defined(STYLER_ROW_RAMP_AVX2)
-        return HasAvx2() ? &FillEightAtATime : nullptr;
+        return HasAvx2() ? &FillEightPixels : nullptr;
 #else
         return nullptr;
 #endif
@@ -212,23 +233,13 @@ Wide WideOf(RowRampPath path)
     return nullptr;
 }
 
-Wide Widest()
+Fill Widest()
 {
     for (RowRampPath path : {RowRampPath::EightPixels, RowRampPath::FourPixels}) {
-        if (Wide wide = WideOf(path))
-            return wide;
+        if (Fill fill = FillOf(path))
+            return fill;
     }
-    return &NoneWide;
-}
-
-// The wide loop where the sums stay exact, then one pixel at a time for the rest.
-inline void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-                 const ColourTriple& start)
-{
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    const std::int32_t done = SumsStayExact(step) ? wide(row, first, count, steps, start) : 0;
-    if (done < count)
-        FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
+    return &FillOnePixel;
 }
 
 } // namespace
@@ -236,17 +247,17 @@ inline void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t 
 bool FillRowRampVia(RowRampPath path, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                     const ColourTriple& start)
 {
-    const Wide wide = WideOf(path);
-    if (wide)
-        Fill(wide, row, first, count, step, start);
-    return wide != nullptr;
+    const Fill fill = FillOf(path);
+    if (fill)
+        fill(row, first, count, step, start);
+    return fill != nullptr;
 }
 
 void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                  const ColourTriple& start)
 {
-    static const Wide widest = Widest();
-    Fill(widest, row, first, count, step, start);
+    static const Fill widest = Widest();
+    widest(row, first, count, step, start);
 }
 
 } // namespace styler
