@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include <limits>
+
 #include <QtCore/QEvent>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
@@ -104,6 +106,8 @@ void Form1::CreateControls()
     Text1 = new QLineEdit(Form1Texts::InitialPickCode(), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(200, 48, 105, 25);
+    // The code goes out unchecked, whatever its length; a line edit would cut it at 32767.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
 
     Text2 = new QPlainTextEdit(this);
