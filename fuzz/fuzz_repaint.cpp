@@ -3,7 +3,7 @@
 // be read or written outside the surface or the picture holders: their pixels live in
 // malloc'ed QImage buffers whose rows have no padding (32-bit pixels), so AddressSanitizer's
 // red zones sit right after the last pixel and catch any stray access. After every step the
-// surface must also keep its size and format, and the repaint must not have moved it.
+// surface must also keep its size and format.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
