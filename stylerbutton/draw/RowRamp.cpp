@@ -180,52 +180,31 @@ bool HasAvx2()
 }
 #endif
 
-// A whole row: the wide loop where the row's steps sum exactly, then one pixel at
-// a time for the rest. One function per path, so that a row costs one call.
-using Fill = void (*)(std::uint8_t*, std::int64_t, std::int32_t, const RampStep&, const ColourTriple&);
+// The wide loops return how many pixels they wrote. They are leaves: the AVX2 one
+// must return (clearing the upper halves of the vector registers) before any
+// code built without AVX runs, or every such instruction pays for the state.
+using Wide = std::int32_t (*)(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&);
 
-void FillOnePixel(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-                  const ColourTriple& start)
+std::int32_t NoneWide(std::uint8_t*, std::int64_t, std::int32_t, const double (&)[3], const ColourTriple&)
 {
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    FillScalar(row, double(first), count, steps, start);
+    return 0;
 }
 
-#if defined(__SSE2__)
-void FillFourPixels(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-                    const ColourTriple& start)
-{
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    const std::int32_t done = SumsStayExact(step) ? FillFourAtATime(row, first, count, steps, start) : 0;
-    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
-}
-#endif
-
-#if defined(STYLER_ROW_RAMP_AVX2)
-STYLER_AVX2 void FillEightPixels(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
-                                 const ColourTriple& start)
-{
-    const double steps[3] = {step.Blue, step.Green, step.Red};
-    const std::int32_t done = SumsStayExact(step) ? FillEightAtATime(row, first, count, steps, start) : 0;
-    FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
-}
-#endif
-
-// The fill of a path; none when the processor lacks it.
-Fill FillOf(RowRampPath path)
+// The wide loop of a path; none when the processor lacks it.
+Wide WideOf(RowRampPath path)
 {
     switch (path) {
     case RowRampPath::OnePixel:
-        return &FillOnePixel;
+        return &NoneWide;
     case RowRampPath::FourPixels:
 #if defined(__SSE2__)
-        return &FillFourPixels;
+        return &FillFourAtATime;
 #else
         return nullptr;
 #endif
     case RowRampPath::EightPixels:
 #if defined(STYLER_ROW_RAMP_AVX2)
-        return HasAvx2() ? &FillEightPixels : nullptr;
+        return HasAvx2() ? &FillEightAtATime : nullptr;
 #else
         return nullptr;
 #endif
@@ -233,13 +212,24 @@ Fill FillOf(RowRampPath path)
     return nullptr;
 }
 
-Fill Widest()
+Wide Widest()
 {
     for (RowRampPath path : {RowRampPath::EightPixels, RowRampPath::FourPixels}) {
-        if (Fill fill = FillOf(path))
-            return fill;
+        if (Wide wide = WideOf(path))
+            return wide;
     }
-    return &FillOnePixel;
+    return &NoneWide;
+}
+
+// A whole row: the wide loop where the row's steps sum exactly, then one pixel at
+// a time for the rest.
+inline void Fill(Wide wide, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
+                 const ColourTriple& start)
+{
+    const double steps[3] = {step.Blue, step.Green, step.Red};
+    const std::int32_t done = SumsStayExact(step) ? wide(row, first, count, steps, start) : 0;
+    if (done < count)
+        FillScalar(row + 3 * std::int64_t(done), double(first + done), count - done, steps, start);
 }
 
 } // namespace
@@ -247,17 +237,17 @@ Fill Widest()
 bool FillRowRampVia(RowRampPath path, std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                     const ColourTriple& start)
 {
-    const Fill fill = FillOf(path);
-    if (fill)
-        fill(row, first, count, step, start);
-    return fill != nullptr;
+    const Wide wide = WideOf(path);
+    if (wide)
+        Fill(wide, row, first, count, step, start);
+    return wide != nullptr;
 }
 
 void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                  const ColourTriple& start)
 {
-    static const Fill widest = Widest();
-    widest(row, first, count, step, start);
+    static const Wide widest = Widest();
+    Fill(widest, row, first, count, step, start);
 }
 
 } // namespace styler
