@@ -31,6 +31,21 @@ void BM_GradientFourColourQuadrant(benchmark::State& state)
 }
 BENCHMARK(BM_GradientFourColourQuadrant);
 
+// The same number of pixels as a quadrant in two long rows: set against the
+// quadrant, it tells the cost of a row from the cost of its pixels.
+void BM_GradientFourColourTwoLongRows(benchmark::State& state)
+{
+    QImage face(448, 2, QImage::Format_RGB32);
+    face.fill(0);
+    for (auto _ : state) {
+        styler::GradientFourColour(&face, 0, 0, 448, 2, RGB(213, 213, 214), RGB(239, 239, 239), RGB(193, 194, 195),
+                                   RGB(234, 234, 234));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 448 * 2);
+}
+BENCHMARK(BM_GradientFourColourTwoLongRows);
+
 // The four quadrants of a repaint together.
 void BM_GradientFourColourFace(benchmark::State& state)
 {
