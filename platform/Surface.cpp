@@ -123,11 +123,14 @@ inline bool IndexOf(double v, int& index)
 } // namespace
 
 // Straight into the row after one bounds check: a pixel at a time is the focus
-// dots' hot path.
+// dots' hot path, where every call into the image counts.
 void Surface::PSet(double x, double y, ColourValue colour)
 {
     int px = 0, py = 0;
-    if (IndexOf(x, px) && IndexOf(y, py) && image_.valid(px, py))
+    if (!IndexOf(x, px) || !IndexOf(y, py))
+        return;
+    const QSize size = image_.size();
+    if (unsigned(px) < unsigned(size.width()) && unsigned(py) < unsigned(size.height()))   // negatives too
         reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = ToPixel(colour);
 }
 
