@@ -2,9 +2,9 @@
 
 #include "platform/Surface.h"
 #include "stylerbutton/draw/Caption.h"
-#include "tests/draw/PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 
-using drawtest::kWhite;
+using probe::kWhite;
 using platform::ColourValue;
 using platform::RGB;
 
@@ -33,7 +33,7 @@ QRect InkBox(const QImage& image)
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (drawtest::PixelAt(image, x, y) != kWhite)
+            if (probe::PixelAt(image, x, y) != kWhite)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
@@ -110,7 +110,7 @@ private slots:
             expected.CurrentY = at->Y + copy.dy;
             expected.Print(kCaption);
         }
-        QVERIFY(drawtest::CountOf(expected.Image(), kWhite) < 80 * 40);   // the caption shows at all
+        QVERIFY(probe::CountOf(expected.Image(), kWhite) < 80 * 40);   // the caption shows at all
         QCOMPARE(drawn.Image(), expected.Image());
     }
 
@@ -167,7 +167,7 @@ private slots:
         QString error;
         QCOMPARE(styler::DrawCaption(surface, kCaption, kAlignment, style, &error), succeeds);
         QCOMPARE(surface.ForeColor(), penAfter);
-        QCOMPARE(drawtest::CountOf(surface.Image(), kWhite) < 80 * 40, draws);
+        QCOMPARE(probe::CountOf(surface.Image(), kWhite) < 80 * 40, draws);
         if (!succeeds)
             QVERIFY2(error.contains("Offset"), qPrintable(error));
     }
@@ -199,7 +199,7 @@ private slots:
         platform::Surface surface(80, 40);
         Prepare(surface);
         QVERIFY(styler::DrawCaption(surface, QString(), kAlignment, Style(4)));
-        QCOMPARE(drawtest::CountOf(surface.Image(), kWhite), 80 * 40);
+        QCOMPARE(probe::CountOf(surface.Image(), kWhite), 80 * 40);
     }
 
     // The copy goes exactly where CaptionPosition puts it: alignment 1 at (1, 0).

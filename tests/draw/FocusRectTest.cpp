@@ -5,10 +5,10 @@
 
 #include "platform/Surface.h"
 #include "stylerbutton/draw/FocusRect.h"
-#include "tests/draw/PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 
-using drawtest::kWhite;
-using drawtest::PixelAt;
+using probe::kWhite;
+using probe::PixelAt;
 using platform::ColourValue;
 using platform::RGB;
 
@@ -61,7 +61,7 @@ private slots:
         }
         QCOMPARE(int(expected.size()), 92);
         QVERIFY(BlackPixels(face.Image()) == expected);
-        QCOMPARE(drawtest::CountOf(face.Image(), kWhite), 80 * 24 - 92);   // every dot black, nothing else drawn
+        QCOMPARE(probe::CountOf(face.Image(), kWhite), 80 * 24 - 92);   // every dot black, nothing else drawn
     }
 
     void sizes_data()

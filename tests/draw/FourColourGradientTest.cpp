@@ -6,11 +6,11 @@
 #include "stylerbutton/draw/Channels.h"
 #include "stylerbutton/draw/ColourRamp.h"
 #include "stylerbutton/draw/FourColourGradient.h"
-#include "tests/draw/PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 
-using drawtest::Filled;
-using drawtest::kMagenta;
-using drawtest::PixelAt;
+using probe::Filled;
+using probe::kMagenta;
+using probe::PixelAt;
 using platform::ColourValue;
 using platform::RGB;
 using styler::ColourTriple;

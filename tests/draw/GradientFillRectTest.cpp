@@ -1,11 +1,11 @@
 #include <QtTest/QtTest>
 
 #include "stylerbutton/draw/GradientFillRect.h"
-#include "tests/draw/PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 
-using drawtest::Filled;
-using drawtest::kMagenta;
-using drawtest::PixelAt;
+using probe::Filled;
+using probe::kMagenta;
+using probe::PixelAt;
 using platform::ColourValue;
 using platform::RGB;
 

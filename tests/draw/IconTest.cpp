@@ -5,11 +5,11 @@
 #include "platform/Surface.h"
 #include "platform/SystemColours.h"
 #include "stylerbutton/draw/Icon.h"
-#include "tests/draw/PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 
-using drawtest::kMagenta;
-using drawtest::kWhite;
-using drawtest::PixelAt;
+using probe::kMagenta;
+using probe::kWhite;
+using probe::PixelAt;
 using platform::ColourValue;
 using platform::RGB;
 
@@ -94,7 +94,7 @@ private slots:
         WhiteFace face(surface.width(), surface.height());
         styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(alignment));
         if (!drawn) {
-            QCOMPARE(drawtest::CountOf(face.Image(), kWhite), surface.width() * surface.height());
+            QCOMPARE(probe::CountOf(face.Image(), kWhite), surface.width() * surface.height());
             return;
         }
         const int x = topLeft.x(), y = topLeft.y();
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(PixelAt(face.Image(), x + 16, y + 15), kWhite);  // just right of the icon
         QCOMPARE(PixelAt(face.Image(), x - 1, y + 1), kWhite);    // just left of the icon
         QCOMPARE(PixelAt(face.Image(), x + 1, y + 16), kWhite);   // just below the icon
-        QCOMPARE(drawtest::CountOf(face.Image(), kBlue), 16 * 16 - 2);
+        QCOMPARE(probe::CountOf(face.Image(), kBlue), 16 * 16 - 2);
     }
 
     // 16 × 20 icon on a 40 × 10 face: y = I(5 − 10) = −5; rows 5..14 of the icon show.
@@ -115,7 +115,7 @@ private slots:
         styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(1));
         QCOMPARE(PixelAt(face.Image(), 5, 0), kBlue);    // icon row 5, key row clipped away
         QCOMPARE(PixelAt(face.Image(), 20, 9), kBlue);   // icon (15, 14); its red row 19 is clipped
-        QCOMPARE(drawtest::CountOf(face.Image(), kBlue), 16 * 10);
+        QCOMPARE(probe::CountOf(face.Image(), kBlue), 16 * 10);
     }
 
     // 32 × 16 icon, right-aligned on a 20 × 30 face: x = 20 − 32 − 5 = −17.
@@ -126,7 +126,7 @@ private slots:
         styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(2));
         QCOMPARE(PixelAt(face.Image(), 14, 7 + 15), kRed);    // icon (31, 15) at x −17 + 31
         QCOMPARE(PixelAt(face.Image(), 15, 7 + 15), kWhite);  // five columns free on the right
-        QCOMPARE(drawtest::CountOf(face.Image(), kBlue), 15 * 16 - 1);
+        QCOMPARE(probe::CountOf(face.Image(), kBlue), 15 * 16 - 1);
     }
 
     // A magenta-backed icon with dark, light, near-key and see-through pixels: the
@@ -153,7 +153,7 @@ private slots:
                          qPrintable(QString("icon pixel %1,%2").arg(x).arg(y)));
             }
         }
-        QCOMPARE(drawtest::CountOf(face.Image(), kSilhouette), 17);
+        QCOMPARE(probe::CountOf(face.Image(), kSilhouette), 17);
     }
 
     void disabledUnalignedStillRebuildsSilhouette()
@@ -161,7 +161,7 @@ private slots:
         Holders holders(CornerIcon(16, 16));
         WhiteFace face(60, 25);
         styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(0, false));
-        QCOMPARE(drawtest::CountOf(face.Image(), kWhite), 60 * 25);   // nothing drawn
+        QCOMPARE(probe::CountOf(face.Image(), kWhite), 60 * 25);   // nothing drawn
         QCOMPARE(holders.imgDis.PictureHandle(), holders.imgIcon.PictureHandle());
         QCOMPARE(holders.imgDis.ScaleWidth(), 16);
         QCOMPARE(PixelAt(holders.imgDis.Image(), 0, 0), kMagenta);     // key kept
@@ -180,7 +180,7 @@ private slots:
         Holders holders(nullptr);
         WhiteFace face(60, 25);
         styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(1, enabled));
-        QCOMPARE(drawtest::CountOf(face.Image(), kWhite), 60 * 25);
+        QCOMPARE(probe::CountOf(face.Image(), kWhite), 60 * 25);
         QCOMPARE(holders.imgDis.PictureHandle(), std::intptr_t(0));
     }
 
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(styler::RecolourPicture(holder, kMagenta, kRed));
         QCOMPARE(holder.AutoSize(), true);
         QCOMPARE(QSize(holder.ScaleWidth(), holder.ScaleHeight()), QSize(3, 2));
-        QCOMPARE(drawtest::CountOf(holder.Image(), kRed), 5);
+        QCOMPARE(probe::CountOf(holder.Image(), kRed), 5);
         QCOMPARE(PixelAt(holder.Image(), 2, 1), kMagenta);
     }
 
@@ -216,7 +216,7 @@ private slots:
             for (bool enabled : {true, false}) {
                 WhiteFace face(surface.width(), surface.height());
                 styler::DrawIcon(face, holders.imgIcon, holders.imgDis, Style(alignment, enabled));
-                QCOMPARE(drawtest::CountOf(face.Image(), kRed), 0);
+                QCOMPARE(probe::CountOf(face.Image(), kRed), 0);
             }
     }
 };

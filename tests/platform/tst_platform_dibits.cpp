@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-#include "PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 #include "platform/DibRows.h"
 #include "platform/Raster.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 #include "platform/Raster.h"
 
 using namespace platform;

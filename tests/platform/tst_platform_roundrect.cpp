@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 #include "platform/Raster.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "PixelProbe.h"
+#include "tests/common/PixelProbe.h"
 #include "platform/Surface.h"
 #include "platform/SystemColours.h"
 
