@@ -19,7 +19,8 @@ public:
 
     QByteArray body;
     QByteArray contentType = "text/plain";
-    QByteArray lastTarget;   // the request target of the last request, as sent
+    QByteArray lastTarget;         // the request target of the last request, as sent
+    QByteArray lastLookupTarget;   // the last one that carries a pick code: side pages may come later
 
     StandInServer()
     {
@@ -44,6 +45,8 @@ private:
             const QByteArray requestLine = received.left(received.indexOf("\r\n"));
             const QList<QByteArray> parts = requestLine.split(' ');
             lastTarget = parts.size() > 1 ? parts[1] : QByteArray();
+            if (lastTarget.contains("pickcode="))
+                lastLookupTarget = lastTarget;
             received.clear();
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");

@@ -51,12 +51,13 @@ void TestWindowText::pastedCodeIsKeptWhole()
     text1->insert(code);   // what a paste does
     QCOMPARE(text1->text().size(), code.size());
 
-    server_.lastTarget.clear();
+    server_.lastLookupTarget.clear();
     auto* lookup = form.findChild<QWidget*>(QStringLiteral("StylerButton1"));
     QVERIFY(lookup);
     QTest::mouseClick(lookup, Qt::LeftButton, {}, QPoint(10, 10));
-    QTRY_VERIFY_WITH_TIMEOUT(server_.lastTarget.contains("pickcode="), 20000);
-    QVERIFY(server_.lastTarget.contains("pickcode=" + code.toLatin1() + "&checksum="));
+    // The help and version pages come from the same server and may arrive after the lookup.
+    QTRY_VERIFY_WITH_TIMEOUT(!server_.lastLookupTarget.isEmpty(), 60000);
+    QVERIFY(server_.lastLookupTarget.contains("pickcode=" + code.toLatin1() + "&checksum="));
 }
 
 int main(int argc, char** argv)
