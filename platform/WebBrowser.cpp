@@ -54,13 +54,24 @@ const QString kContextMenuProbeScript = QStringLiteral(
 
 std::optional<WebBody> WebDocument::body() const
 {
+    WebBodyRead read = ReadBody();
+    if (read.outcome != WebBodyRead::Outcome::Text)
+        return std::nullopt;
+    return WebBody{std::move(read.innerText)};
+}
+
+WebBodyRead WebDocument::ReadBody() const
+{
+    using Outcome = WebBodyRead::Outcome;
     if (browser_.isNull())
-        return std::nullopt;
+        return {Outcome::NoBody, {}};
     const std::optional<QVariant> text = browser_->RunScriptAndWait(kBodyTextScript);
+    if (!text)
+        return {Outcome::NoAnswer, {}};
     // A page without a body answers null; anything but a string counts as no body.
-    if (!text || text->typeId() != QMetaType::QString)
-        return std::nullopt;
-    return WebBody{text->toString()};
+    if (text->typeId() != QMetaType::QString)
+        return {Outcome::NoBody, {}};
+    return {Outcome::Text, text->toString()};
 }
 
 void WebDocument::HookContextMenu()
@@ -88,10 +99,14 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent)
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { emit DownloadComplete(); });
 }
 
-void WebBrowser::Navigate(const QString& address)
+bool WebBrowser::Navigate(const QString& address)
 {
+    const QUrl url(address, QUrl::TolerantMode);
+    if (url.toEncoded().size() > kMaxAddressLength)
+        return false;
     navigated_ = true;
-    load(QUrl(address, QUrl::TolerantMode));
+    load(url);
+    return true;
 }
 
 WebDocument WebBrowser::Document()

@@ -15,6 +15,17 @@ struct WebBody {
     QString innerText;
 };
 
+// What asking a page for its body text came to.
+struct WebBodyRead {
+    enum class Outcome {
+        Text,     // the page answered with its body's text (which may be empty)
+        NoBody,   // there is no document, or it has no body
+        NoAnswer, // the page did not answer within the browser's wait: busy or still arriving
+    };
+    Outcome outcome = Outcome::NoBody;
+    QString innerText; // empty unless outcome is Text
+};
+
 // The document of the page a browser holds. A light handle: reading it asks the page the
 // browser shows at that moment, hooking marks the page shown when the hook runs.
 class WebDocument {
@@ -26,6 +37,9 @@ public:
     // The page's body, or nothing when there is no document, no body, or the page does
     // not answer within the browser's wait.
     std::optional<WebBody> body() const;
+
+    // The same read, telling a page without a body from one that did not answer in time.
+    WebBodyRead ReadBody() const;
 
     // While hooked, the document's oncontextmenu answers false, so no context menu opens.
     // Unhooking reaches only the document that was hooked: once the browser has moved on
@@ -50,10 +64,15 @@ class WebBrowser : public QWebEngineView {
 public:
     explicit WebBrowser(QWidget* parent = nullptr);
 
+    // The longest address, in bytes once encoded, that the engine will load. It drops a
+    // longer one without a word: no request, no finished load.
+    static constexpr qsizetype kMaxAddressLength = 2 * 1024 * 1024;
+
     // Starts an ordinary GET of the address and returns at once. The string is taken as a
     // browser's address bar takes it (tolerant parsing), so what it holds reaches the wire
-    // the way a browser would send it.
-    void Navigate(const QString& address);
+    // the way a browser would send it. An address longer than kMaxAddressLength is not
+    // loaded and false is returned; the page shown stays.
+    bool Navigate(const QString& address);
 
     // The document of the page shown now; a null document before the first Navigate.
     WebDocument Document();
@@ -65,6 +84,7 @@ public:
 
     // How long a read of the page waits for its answer before giving up.
     void SetScriptWait(int milliseconds) { scriptWaitMs_ = milliseconds; }
+    int ScriptWait() const { return scriptWaitMs_; }
 
     // Runs a script in our isolated world and waits (bounded, painting continues, user
     // input is held back) for its value. Nothing on timeout or when no page was loaded.

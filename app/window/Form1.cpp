@@ -30,6 +30,13 @@ constexpr auto kSiteHost = "www.morlavin.com";
 
 constexpr QSize kClientSize(911, 559);
 
+// The result box lays its text out whole, in the window's thread: up to this many
+// characters that takes a fraction of a second. A real answer is a few thousand.
+constexpr qsizetype kMaxResultLength = qsizetype{1} << 20;
+
+// Longer results wrap anywhere instead of at word boundaries (see the extract action).
+constexpr qsizetype kWordWrapLimit = qsizetype{1} << 16;
+
 QFont DesignFont(const char16_t* face, double points)
 {
     // Weight 400, character set 134 (GB2312) for every font of the window.
@@ -222,24 +229,45 @@ void Form1::StylerButton1_Click()
     const std::string address = BuildLookupUrl(Text1->text().toStdString(), hosts_.serviceHost.toStdString());
     // Encoded as a browser's address bar would send it, except that a "#" in the code stays
     // part of the query instead of cutting off the checksum and version behind it.
-    WebBrowser1->Navigate(QString::fromStdString(EncodeForRequestLine(address)));
+    const QString wire = QString::fromStdString(EncodeForRequestLine(address));
+    if (!WebBrowser1->Navigate(wire))
+        ShowMessage(Form1Texts::AddressTooLong(wire.size(), platform::WebBrowser::kMaxAddressLength));
 }
 
 void Form1::StylerButton2_Click()
 {
-    // No page, no body or no answer from the page: there is nothing to clean, and the
-    // result box ends up empty, as for a blank page.
-    const std::optional<platform::WebBody> body = WebBrowser1->Document().body();
-    const QString pageText = body ? body->innerText : QString();
-    Text2->setPlainText(QString::fromStdString(CleanLookupText(pageText.toStdString())));
+    // No page or no body: there is nothing to clean, and the result box ends up empty, as
+    // for a blank page. A page that does not answer in time leaves it empty too, and says so.
+    const platform::WebBodyRead read = WebBrowser1->Document().ReadBody();
+    if (read.outcome == platform::WebBodyRead::Outcome::NoAnswer) {
+        Text2->clear();
+        ShowMessage(Form1Texts::PageDidNotAnswer((WebBrowser1->ScriptWait() + 999) / 1000));
+        return;
+    }
+    const QString result = QString::fromStdString(CleanLookupText(read.innerText.toStdString()));
+    if (result.size() > kMaxResultLength) {
+        Text2->clear();
+        ShowMessage(Form1Texts::ResultTooLong(result.size(), kMaxResultLength));
+        return;
+    }
+    // Wrapping at word boundaries costs time that grows with the square of the longest
+    // word, and a big page may be one word; its look is worth less than a window that
+    // answers. Any real answer stays far below the limit.
+    Text2->setWordWrapMode(result.size() > kWordWrapLimit ? QTextOption::WrapAnywhere
+                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text2->setPlainText(result);
+}
+
+void Form1::ShowMessage(const QString& text)
+{
+    services_.showMessage(this, Form1Texts::Caption(), text);
 }
 
 void Form1::Image1_Click()
 {
     const QString address = QStringLiteral("http://") + hosts_.siteHost;
     if (!services_.openUrl(QUrl(address, QUrl::TolerantMode)))
-        services_.showMessage(this, Form1Texts::Caption(),
-                              QStringLiteral("无法启动网页浏览器。请手动打开：\n%1").arg(address));
+        ShowMessage(Form1Texts::NoWebBrowser(address));
 }
 
 } // namespace veskar

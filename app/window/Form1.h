@@ -66,6 +66,8 @@ private:
     // hooked at a time.
     void SetDom(platform::WebDocument document);
 
+    void ShowMessage(const QString& text); // a message box over the window, titled with its caption
+
     Form1Hosts hosts_;
     Form1Services services_;
 

@@ -68,4 +68,32 @@ QString ExtractCaption()
     return QStringLiteral("整理");
 }
 
+QString NoWebBrowser(const QString& address)
+{
+    return QStringLiteral("无法启动网页浏览器。请手动打开：\n%1").arg(address);
+}
+
+QString AddressTooLong(qsizetype bytes, qsizetype limit)
+{
+    return QStringLiteral("提取码太长：查询地址有 %1 字节，浏览器最多只能打开 %2 字节的地址。\n"
+                          "没有发出查询，提取码仍在输入框里。")
+        .arg(bytes)
+        .arg(limit);
+}
+
+QString PageDidNotAnswer(int seconds)
+{
+    return QStringLiteral("网页在 %1 秒内没有交出文字，可能还在加载，或者太大。\n结果框已清空，请稍后再点“%2”。")
+        .arg(seconds)
+        .arg(ExtractCaption());
+}
+
+QString ResultTooLong(qsizetype characters, qsizetype limit)
+{
+    return QStringLiteral("网页的文字整理后有 %1 个字符，超过结果框最多能放的 %2 个字符，不像是服务的回答。\n"
+                          "结果框已清空。")
+        .arg(characters)
+        .arg(limit);
+}
+
 } // namespace veskar::Form1Texts

@@ -15,4 +15,10 @@ QString Label7();
 QString LookupCaption();   // StylerButton1
 QString ExtractCaption();  // StylerButton2
 
+// Messages, each naming what went wrong and what was kept.
+QString NoWebBrowser(const QString& address);               // the banner's page cannot be opened
+QString AddressTooLong(qsizetype bytes, qsizetype limit);   // the lookup address is beyond the browser
+QString PageDidNotAnswer(int seconds);                      // the extract action's wait ran out
+QString ResultTooLong(qsizetype characters, qsizetype limit); // the cleaned text is beyond the result box
+
 } // namespace veskar::Form1Texts

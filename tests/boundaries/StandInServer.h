@@ -8,7 +8,8 @@
 // The service stand-in for boundary tests: a bare HTTP/1.1 server on 127.0.0.1 that takes
 // a request line of any length (a real server would refuse one this long with 414, which
 // says nothing about the tool), writes down the request target, and answers every request
-// with the same status and body, byte for byte.
+// with the same status and body, byte for byte. A lookup may instead be left hanging: no
+// answer at all, or the headers and the first half of the body and then nothing.
 namespace boundary {
 
 class StandInServer : public QObject {
@@ -21,6 +22,9 @@ public:
     QByteArray contentType = "text/plain";
     QByteArray lastTarget;         // the request target of the last request, as sent
     QByteArray lastLookupTarget;   // the last one that carries a pick code: side pages may come later
+
+    enum class Lookup { Answered, Silent, HalfThenSilent };
+    Lookup lookup = Lookup::Answered;   // how requests that carry a pick code are answered
 
     StandInServer()
     {
@@ -48,8 +52,15 @@ private:
             if (lastTarget.contains("pickcode="))
                 lastLookupTarget = lastTarget;
             received.clear();
+            const bool isLookup = lastTarget.contains("pickcode=");
+            if (isLookup && lookup == Lookup::Silent)
+                return;   // the connection stays open until the server goes
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+            if (isLookup && lookup == Lookup::HalfThenSilent) {
+                socket->write(body.left(body.size() / 2));
+                return;
+            }
             socket->write(body);
             socket->disconnectFromHost();   // after everything written has gone out
         });

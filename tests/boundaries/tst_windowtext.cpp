@@ -3,23 +3,48 @@
 #include <QtWidgets/QLineEdit>
 
 #include "StandInServer.h"
+#include "lookup/LookupUrl.h"
+#include "platform/WebBrowser.h"
 #include "veskar-helper/WebEngineEnvironment.h"
 #include "window/Form1.h"
+#include "window/Form1Texts.h"
 
 // The pick-code box takes a code of any length and the lookup sends all of it: the code goes
 // out unchecked. A QLineEdit stops at 32767 characters unless told otherwise, and used to cut
-// a longer pasted code without a word, so a different code was looked up.
+// a longer pasted code without a word, so a different code was looked up. Only an address the
+// browser cannot load at all is refused, with a message; the browser used to drop it silently.
 class TestWindowText : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void pastedCodeIsKeptWhole_data();
     void pastedCodeIsKeptWhole();
+    void addressBeyondTheBrowserIsRefused_data();
+    void addressBeyondTheBrowserIsRefused();
 
 private:
+    void Paste(const QString& code);
+    void LookUp();
+
     boundary::StandInServer server_;
+    std::unique_ptr<veskar::Form1> form_;
+    QStringList messages_;
+    QLineEdit* text1_ = nullptr;
 };
+
+namespace {
+
+// The bytes of a lookup address besides the code. Letters travel as they are, so a code of
+// `length` minus these letters makes an address of exactly `length` bytes.
+qsizetype AddressWithoutCode(const QString& host)
+{
+    return qsizetype(veskar::BuildLookupUrl("", host.toStdString()).size());
+}
+
+} // namespace
 
 void TestWindowText::initTestCase()
 {
@@ -29,35 +54,88 @@ void TestWindowText::initTestCase()
     server_.body = "{}";
 }
 
+void TestWindowText::init()
+{
+    messages_.clear();
+    server_.lastLookupTarget.clear();
+    veskar::Form1Services services;
+    services.openUrl = [](const QUrl&) { return true; };
+    services.showMessage = [this](QWidget*, const QString&, const QString& text) { messages_ << text; };
+    form_ = std::make_unique<veskar::Form1>(veskar::Form1Hosts{server_.Host(), server_.Host()}, services);
+    form_->show();
+    text1_ = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(text1_);
+}
+
+void TestWindowText::cleanup()
+{
+    form_.reset();
+}
+
+void TestWindowText::Paste(const QString& code)
+{
+    text1_->clear();
+    text1_->insert(code);   // what a paste does
+    QCOMPARE(text1_->text().size(), code.size());
+}
+
+void TestWindowText::LookUp()
+{
+    auto* lookup = form_->findChild<QWidget*>(QStringLiteral("StylerButton1"));
+    QVERIFY(lookup);
+    QTest::mouseClick(lookup, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
 void TestWindowText::pastedCodeIsKeptWhole_data()
 {
     QTest::addColumn<int>("length");
     QTest::newRow("one past QLineEdit's default limit") << 32768;
     QTest::newRow("40000 characters") << 40000;
+    QTest::newRow("1 MiB") << 1024 * 1024;
+    QTest::newRow("an address as long as the browser loads")
+        << int(platform::WebBrowser::kMaxAddressLength - AddressWithoutCode(server_.Host()));
 }
 
 void TestWindowText::pastedCodeIsKeptWhole()
 {
     QFETCH(int, length);
     const QString code(length, u'k');
-    veskar::Form1Services services;
-    services.openUrl = [](const QUrl&) { return true; };
-    veskar::Form1 form({server_.Host(), server_.Host()}, services);
-    form.show();
-
-    auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    QVERIFY(text1);
-    text1->clear();
-    text1->insert(code);   // what a paste does
-    QCOMPARE(text1->text().size(), code.size());
-
-    server_.lastLookupTarget.clear();
-    auto* lookup = form.findChild<QWidget*>(QStringLiteral("StylerButton1"));
-    QVERIFY(lookup);
-    QTest::mouseClick(lookup, Qt::LeftButton, {}, QPoint(10, 10));
+    Paste(code);
+    LookUp();
     // The help and version pages come from the same server and may arrive after the lookup.
     QTRY_VERIFY_WITH_TIMEOUT(!server_.lastLookupTarget.isEmpty(), 60000);
     QVERIFY(server_.lastLookupTarget.contains("pickcode=" + code.toLatin1() + "&checksum="));
+    QCOMPARE(messages_, QStringList());
+}
+
+void TestWindowText::addressBeyondTheBrowserIsRefused_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qsizetype>("addressBytes");
+
+    const qsizetype limit = platform::WebBrowser::kMaxAddressLength;
+    const qsizetype rest = AddressWithoutCode(server_.Host());
+    QTest::newRow("one byte more than the browser loads") << QString(limit + 1 - rest, u'k') << limit + 1;
+    // Each character is three bytes, each sent as "%XX".
+    const QString chinese(1024 * 1024, u'码');
+    QTest::newRow("1 MiB of Chinese characters") << chinese << rest + chinese.size() * 9;
+}
+
+void TestWindowText::addressBeyondTheBrowserIsRefused()
+{
+    QFETCH(QString, code);
+    QFETCH(qsizetype, addressBytes);
+    Paste(code);
+    LookUp();
+    QCOMPARE(messages_,
+             QStringList{veskar::Form1Texts::AddressTooLong(addressBytes, platform::WebBrowser::kMaxAddressLength)});
+    QCOMPARE(text1_->text(), code);
+    // Nothing goes out: no request reaches the server, the browser loads nothing.
+    auto* browser = form_->findChild<platform::WebBrowser*>(QStringLiteral("WebBrowser1"));
+    QVERIFY(browser);
+    QVERIFY(browser->Document().IsNull());
+    QTest::qWait(200);
+    QVERIFY(server_.lastLookupTarget.isEmpty());
 }
 
 int main(int argc, char** argv)
