@@ -2,16 +2,22 @@
 
 #include <functional>
 
-#include <QtCore/QTimer>
+#include <QtCore/QtGlobal>
 
 namespace platform {
 
 // A control's timer: while enabled with an interval above 0, onTick runs on the UI
 // thread every interval. Each tick is armed afresh after the previous one has run,
 // so a slow tick never queues up others; interval 0 never ticks.
+//
+// Timers of one interval keep to a shared beat and tick together, woken by one Qt timer:
+// the window's two hover polls, started at unrelated moments, wake the program once per
+// beat instead of twice. The first tick after arming comes 0.5 to 1.5 intervals later,
+// the ones after it an interval apart, also when one of them came late.
 class Timer {
 public:
     explicit Timer(std::function<void()> onTick);
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -25,15 +31,17 @@ public:
     void Tick();
 
     // True while a tick is scheduled.
-    bool Armed() const { return timer_.isActive(); }
+    bool Armed() const { return armed_; }
 
 private:
+    friend class Beat;
     void Arm();
 
     std::function<void()> onTick_;
-    QTimer timer_;
     int interval_ = 0;
     bool enabled_ = false;
+    bool armed_ = false;
+    int armedInterval_ = 0; // the beat waited for while armed
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@ private slots:
     void tickRunsTheHandlerAndRearms();
     void handlerThatDisablesStopsTheTimer();
     void intervalZeroStopsARunningTimer();
+    void timersOfOneIntervalTickTogether();
 };
 
 void TimerTest::armedOnlyWhenEnabledWithAnInterval_data()
@@ -70,6 +71,40 @@ void TimerTest::intervalZeroStopsARunningTimer()
     timer.SetInterval(0);
     QVERIFY(timer.Enabled());
     QVERIFY(!timer.Armed());
+}
+
+// Two polls started at unrelated moments wake the program once per beat, not twice.
+void TimerTest::timersOfOneIntervalTickTogether()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> first, second;
+    QEventLoop loop;
+    Timer a([&] { first << clock.elapsed(); });
+    Timer b([&] {
+        second << clock.elapsed();
+        if (second.size() == 4)
+            loop.quit();
+    });
+    a.SetInterval(50);
+    b.SetInterval(50);
+    a.SetEnabled(true);
+    QTimer::singleShot(17, &loop, [&] { b.SetEnabled(true); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(second.size(), 4);
+    // Every tick of the later timer came in the same pass of the event loop as one of the first's.
+    for (const qint64 at : second) {
+        const bool paired = std::any_of(first.begin(), first.end(), [at](qint64 other) { return qAbs(other - at) <= 1; });
+        QVERIFY2(paired, qPrintable(QStringLiteral("a tick at %1 ms came alone; the first timer ticked at %2")
+                                        .arg(at)
+                                        .arg([&] {
+                                            QStringList all;
+                                            for (qint64 t : first)
+                                                all << QString::number(t);
+                                            return all.join(u' ');
+                                        }())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TimerTest)
