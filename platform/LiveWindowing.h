@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 
 #include "platform/Windowing.h"
 #include "platform/X11Pointer.h"
@@ -26,18 +29,39 @@ Hwnd HwndOf(QWidget* widget);
 // server. On X one pointer query answers both (it names the top-level window under the
 // pointer too), and questions asked within the same millisecond, as the buttons' polls
 // are when their timers fall due together, share that one answer.
-class LiveWindowing final : public Windowing {
+//
+// Nor is the server asked again while it has told the program nothing. Whatever changes
+// the window under the pointer over one of our windows reaches us as an X event: the
+// pointer moving onto, over or off it, and a window mapped, moved or raised over it under
+// a still pointer (crossing events). Until some event comes in, the last answer stands,
+// so an idle window on an idle desk makes no round trips at all.
+class LiveWindowing final : public Windowing, private QAbstractNativeEventFilter {
 public:
+    ~LiveWindowing() override;
+
     ScreenPoint GetCursorPos() override;
     Hwnd WindowFromPoint(std::int32_t x, std::int32_t y) override;
 
-    // How long one answer of the X server serves: well inside the timers' own slack.
+    // How long one answer of the X server serves when events have come in since.
     static constexpr qint64 kSampleLifeNs = 1'000'000;
 
+    // Round trips made so far, for tests and measurements.
+    quint64 PointerQueries() const { return queries_; }
+
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool SampleStands() const;
+    void WatchEvents();
+
     std::optional<X11PointerSample> sample_;
     QElapsedTimer sampleAge_;
+    bool heardSinceSample_ = true;           // an X event came in after the sample was taken
+    QPointer<QCoreApplication> watching_;    // the application whose events are watched
+    quint64 queries_ = 0;
 };
+
+// The live windowing service, once installed.
+LiveWindowing& TheLiveWindowing();
 
 // Installs the live windowing service and the Qt message box unless a service of
 // that kind is installed already (tests install scripted ones first).

@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
     void pointerOverTheButtonIsTheButton();
+    void stillPointerIsNotAskedAgain();
     void cutCornerBelongsToTheWindowBehind();
     void windowOfOursOnTopIsNotTheButton();
     void anotherProgramsWindowOnTopIsNotTheButton();
@@ -126,20 +127,46 @@ void LivePointerTest::Xdotool(const QStringList& args)
 void LivePointerTest::MovePointer(QPoint global)
 {
     Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-    QCOMPARE(windowing_.GetCursorPos(), (platform::ScreenPoint{global.x(), global.y()}));
+    // The windowing service learns of the move from the X events it brings: the event loop
+    // has to run before the new position shows.
+    QTRY_COMPARE(windowing_.GetCursorPos(), (platform::ScreenPoint{global.x(), global.y()}));
 }
 
 void LivePointerTest::pointerOverTheButtonIsTheButton()
 {
+    // The test ticks the poll itself; a tick of its own would take the change first.
+    platform::Timer& poll = button_->Button().tmrCheck();
+    poll.SetEnabled(false);
     MovePointer(Middle());
     QCOMPARE(windowing_.WindowFromPoint(Middle().x(), Middle().y()), button_->Hwnd());
+    log_.clear();
+    poll.Tick();
+    poll.SetEnabled(false);
+    QCOMPARE(log_, QStringList({"repaint -H-", QStringLiteral("MouseEnters %1 %2").arg(Middle().x()).arg(Middle().y())}));
 
-    button_->Button().tmrCheck().Tick();
     const QPoint away = window_->mapToGlobal(QPoint(250, 20));
     MovePointer(away);
-    button_->Button().tmrCheck().Tick();
-    QCOMPARE(log_, QStringList({"repaint -H-", QStringLiteral("MouseEnters %1 %2").arg(Middle().x()).arg(Middle().y()),
-                                "repaint ---", QStringLiteral("MouseLeaves %1 %2").arg(away.x()).arg(away.y())}));
+    log_.clear();
+    poll.Tick();
+    QCOMPARE(log_, QStringList({"repaint ---", QStringLiteral("MouseLeaves %1 %2").arg(away.x()).arg(away.y())}));
+}
+
+// While the X server tells the program nothing, its last answer stands: an idle window
+// makes no round trips. The next move brings events, and with them a fresh answer.
+void LivePointerTest::stillPointerIsNotAskedAgain()
+{
+    MovePointer(Middle());
+    QTest::qWait(300);   // the hover look is drawn and shown, and the server has said so
+    const quint64 before = windowing_.PointerQueries();
+    QTest::qWait(300);   // six ticks of the button's poll
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(windowing_.WindowFromPoint(windowing_.GetCursorPos().x, windowing_.GetCursorPos().y), button_->Hwnd());
+    QCOMPARE(windowing_.PointerQueries(), before);
+
+    MovePointer(window_->mapToGlobal(QPoint(250, 20)));
+    QVERIFY(windowing_.PointerQueries() > before);
+    QCOMPARE(windowing_.WindowFromPoint(windowing_.GetCursorPos().x, windowing_.GetCursorPos().y),
+             platform::HwndOf(window_.get()));
 }
 
 void LivePointerTest::cutCornerBelongsToTheWindowBehind()
