@@ -1,5 +1,6 @@
 #include "platform/LiveWindowing.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -9,22 +10,20 @@
 
 namespace platform {
 
-namespace {
-
-constexpr char kHwndProperty[] = "veskarHwnd";
-
-} // namespace
-
 Hwnd HwndOf(QWidget* widget)
 {
     if (!widget)
         return 0;
-    static Hwnd next = 0;   // UI thread only
-    const QVariant known = widget->property(kHwndProperty);
-    if (known.isValid())
-        return known.value<Hwnd>();
-    const Hwnd hwnd = ++next;
-    widget->setProperty(kHwndProperty, QVariant::fromValue(hwnd));
+    // Asked for the widget under the pointer at every poll: a hash lookup, not a property.
+    static QHash<const QObject*, Hwnd> handles;   // UI thread only
+    static Hwnd last = 0;
+    const auto known = handles.constFind(widget);
+    if (known != handles.constEnd())
+        return *known;
+    const Hwnd hwnd = ++last;
+    handles.insert(widget, hwnd);
+    // A later widget at the same address is another window and gets a handle of its own.
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { handles.remove(gone); });
     return hwnd;
 }
 
@@ -76,8 +75,14 @@ Hwnd LiveWindowing::WindowFromPoint(std::int32_t x, std::int32_t y)
 {
     const QPoint point(x, y);
     // The window under the pointer was named by the pointer query that still stands.
-    if (SampleStands() && sample_->position == point)
-        return HwndOf(X11WidgetAt(*sample_));
+    if (SampleStands() && sample_->position == point) {
+        // The buttons' polls of one beat ask the same question within a millisecond.
+        if (!answer_ || answerAge_.nsecsElapsed() > kSampleLifeNs || answer_->sampleNumber != queries_) {
+            answer_ = Answer{queries_, HwndOf(X11WidgetAt(*sample_))};
+            answerAge_.start();
+        }
+        return answer_->hwnd;
+    }
     return HwndOf(QApplication::widgetAt(point));
 }
 

@@ -55,6 +55,12 @@ private:
 
     std::optional<X11PointerSample> sample_;
     QElapsedTimer sampleAge_;
+    struct Answer {
+        quint64 sampleNumber; // the query whose sample it was found for
+        Hwnd hwnd;
+    };
+    std::optional<Answer> answer_;            // the window last found at the sample's position
+    QElapsedTimer answerAge_;
     bool heardSinceSample_ = true;           // an X event came in after the sample was taken
     QPointer<QCoreApplication> watching_;    // the application whose events are watched
     quint64 queries_ = 0;
