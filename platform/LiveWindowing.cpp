@@ -1,5 +1,7 @@
 #include "platform/LiveWindowing.h"
 
+#include <utility>
+
 #include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -35,8 +37,12 @@ LiveWindowing::~LiveWindowing()
 
 bool LiveWindowing::nativeEventFilter(const QByteArray& eventType, void*, qintptr*)
 {
-    if (eventType == "xcb_generic_event_t")
-        heardSinceSample_ = true;
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    heardSinceSample_ = true;
+    // The polls go back on their clocks; their next ticks ask afresh.
+    for (const std::function<void()>& wake : std::exchange(parked_, {}))
+        wake();
     return false;   // only looked at, never taken
 }
 
@@ -84,6 +90,15 @@ Hwnd LiveWindowing::WindowFromPoint(std::int32_t x, std::int32_t y)
         return answer_->hwnd;
     }
     return HwndOf(QApplication::widgetAt(point));
+}
+
+bool LiveWindowing::ParkUntilChange(std::function<void()> wake)
+{
+    // Only an answer of the X server is known to stand; a program off X keeps polling.
+    if (!sample_ || heardSinceSample_ || watching_ != QCoreApplication::instance())
+        return false;
+    parked_.push_back(std::move(wake));
+    return true;
 }
 
 LiveWindowing& TheLiveWindowing()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QCoreApplication>
@@ -34,13 +36,16 @@ Hwnd HwndOf(QWidget* widget);
 // the window under the pointer over one of our windows reaches us as an X event: the
 // pointer moving onto, over or off it, and a window mapped, moved or raised over it under
 // a still pointer (crossing events). Until some event comes in, the last answer stands,
-// so an idle window on an idle desk makes no round trips at all.
+// so an idle window on an idle desk makes no round trips at all, and the hover polls,
+// parked until then, do not wake the program either.
 class LiveWindowing final : public Windowing, private QAbstractNativeEventFilter {
 public:
     ~LiveWindowing() override;
 
     ScreenPoint GetCursorPos() override;
     Hwnd WindowFromPoint(std::int32_t x, std::int32_t y) override;
+    // While the last answer stands, every poll is parked until the next X event.
+    bool ParkUntilChange(std::function<void()> wake) override;
 
     // How long one answer of the X server serves when events have come in since.
     static constexpr qint64 kSampleLifeNs = 1'000'000;
@@ -64,6 +69,7 @@ private:
     bool heardSinceSample_ = true;           // an X event came in after the sample was taken
     QPointer<QCoreApplication> watching_;    // the application whose events are watched
     quint64 queries_ = 0;
+    std::vector<std::function<void()>> parked_;   // woken, all at once, by the next X event
 };
 
 // The live windowing service, once installed.

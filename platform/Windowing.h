@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/DeviceContext.h"
 
@@ -19,6 +20,17 @@ public:
     virtual ~Windowing() = default;
     virtual ScreenPoint GetCursorPos() = 0;                               // screen pixels
     virtual Hwnd WindowFromPoint(std::int32_t x, std::int32_t y) = 0;     // 0: no window
+
+    // A poll that asks only these two questions learns nothing new while their answers
+    // stand. A service that hears of every change to them may take such a poll off the
+    // clock: it answers true and calls wake once, at the next change (the wake may come
+    // for a change that turns out to alter neither answer). A service that cannot tell
+    // answers false, and the poll goes on ticking.
+    virtual bool ParkUntilChange(std::function<void()> wake)
+    {
+        (void)wake;
+        return false;
+    }
 };
 
 // The service controls use: the one installed last. Until one is installed (a tool

@@ -17,6 +17,11 @@ namespace styler {
 //   true            | this button          | true           | no      | —
 //
 // The repaint comes before the event, so a handler sees the new look already.
+//
+// When the windowing service knows its answers will stand until something changes (a
+// live program on X whose pointer rests), the timer stays stopped after the tick and the
+// service restarts it at the next change: a resting window does not wake up 20 times a
+// second to learn nothing.
 void StylerButton::tmrCheck_Timer()
 {
     if (!m.Enabled)
@@ -44,7 +49,19 @@ void StylerButton::tmrCheck_Timer()
             Events.MouseLeaves(m.CursorPos.x, m.CursorPos.y);
     }
 
-    tmrCheck_.SetEnabled(true);
+    if (!windowing.ParkUntilChange(PollWaker()))
+        tmrCheck_.SetEnabled(true);
+}
+
+std::function<void()> StylerButton::PollWaker()
+{
+    // The service may outlive the button: a wake for a button gone or torn down does nothing.
+    if (!pollAlive_)
+        pollAlive_ = std::make_shared<char>();
+    return [this, alive = std::weak_ptr<char>(pollAlive_)] {
+        if (!alive.expired())
+            tmrCheck_.SetEnabled(true);
+    };
 }
 
 } // namespace styler

@@ -30,6 +30,7 @@ StylerButton::~StylerButton()
 void StylerButton::UserControl_Terminate()
 {
     tmrCheck_.SetEnabled(false);
+    pollAlive_.reset();   // and a parked poll stays stopped
     m.Flags = {};
     surface_.Cls();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include <QtCore/QString>
 
@@ -126,6 +128,7 @@ public:
 
 private:
     void DrawButton();   // stylerbutton/paint/DrawButton.cpp
+    std::function<void()> PollWaker();   // restarts tmrCheck for a parked poll
     paint::Look CurrentLook() const;   // what the steps of a repaint read
     void Changed(const QString& name);   // the last two beats of every setter
 
@@ -160,6 +163,7 @@ private:
     platform::PictureHolder imgIcon_;
     platform::PictureHolder imgDis_;
     platform::Timer tmrCheck_;
+    std::shared_ptr<char> pollAlive_;   // a parked poll wakes only while this lives
 };
 
 } // namespace styler

@@ -44,6 +44,8 @@ private slots:
     void disabledTickIsIgnoredAndTimerKeepsRunning();
     void disabledWhileHoveredThenEnabled();
     void twoButtonsPollForThemselves();
+    void parkedPollWakesOnlyALiveButton_data();
+    void parkedPollWakesOnlyALiveButton();
 
 private:
     void Place(Under under, const HoverFixture& fixture);
@@ -171,6 +173,38 @@ void HoverPollTest::twoButtonsPollForThemselves()
     QCOMPARE(one.button().CursorPos().x, 500);
     QCOMPARE(two.button().CursorPos().x, 7);
     QCOMPARE(log_, QStringList({"repaint -H-", "MouseEnters 500 300"}));
+}
+
+// A service that knows its answers stand may keep the timer stopped after a tick; its wake
+// restarts the poll of a button that is still there, and of no other.
+void HoverPollTest::parkedPollWakesOnlyALiveButton_data()
+{
+    QTest::addColumn<QString>("before");   // what happens to the button while it is parked
+    QTest::addColumn<bool>("armedAfterWake");
+    QTest::newRow("still there: its poll goes on") << "nothing" << true;
+    QTest::newRow("torn down: stays stopped") << "terminate" << false;
+    QTest::newRow("destroyed: the wake does nothing") << "destroy" << false;
+}
+
+void HoverPollTest::parkedPollWakesOnlyALiveButton()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, armedAfterWake);
+    windowing_.parks = true;
+    auto fixture = std::make_unique<HoverFixture>(log_);
+    Place(Under::ThisButton, *fixture);
+    fixture->Tick();
+    QCOMPARE(log_, QStringList({"repaint -H-", "MouseEnters 500 300"}));
+    QVERIFY(!fixture->button().tmrCheck().Armed());
+    QCOMPARE(windowing_.parked.size(), size_t(1));
+
+    if (before == u"terminate")
+        fixture->button().UserControl_Terminate();
+    else if (before == u"destroy")
+        fixture.reset();
+    windowing_.Wake();   // under AddressSanitizer, a wake reaching a destroyed button fails here
+    if (fixture)
+        QCOMPARE(fixture->button().tmrCheck().Armed(), armedAfterWake);
 }
 
 QTEST_MAIN(HoverPollTest)

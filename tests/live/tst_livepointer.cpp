@@ -52,7 +52,7 @@ private slots:
     void init();
     void cleanup();
     void pointerOverTheButtonIsTheButton();
-    void stillPointerIsNotAskedAgain();
+    void restingPointerParksThePoll();
     void cutCornerBelongsToTheWindowBehind();
     void windowOfOursOnTopIsNotTheButton();
     void anotherProgramsWindowOnTopIsNotTheButton();
@@ -151,22 +151,24 @@ void LivePointerTest::pointerOverTheButtonIsTheButton()
     QCOMPARE(log_, QStringList({"repaint ---", QStringLiteral("MouseLeaves %1 %2").arg(away.x()).arg(away.y())}));
 }
 
-// While the X server tells the program nothing, its last answer stands: an idle window
-// makes no round trips. The next move brings events, and with them a fresh answer.
-void LivePointerTest::stillPointerIsNotAskedAgain()
+// While the X server tells the program nothing, its last answer stands: a resting pointer
+// costs no round trips, and the button's poll is parked instead of ticking. The next move
+// brings events, and with them the poll and a fresh answer.
+void LivePointerTest::restingPointerParksThePoll()
 {
     MovePointer(Middle());
-    QTest::qWait(300);   // the hover look is drawn and shown, and the server has said so
+    platform::Timer& poll = button_->Button().tmrCheck();
+    QTRY_VERIFY(log_.contains(QStringLiteral("MouseEnters %1 %2").arg(Middle().x()).arg(Middle().y())));
+    QTRY_VERIFY(!poll.Armed());
     const quint64 before = windowing_.PointerQueries();
-    QTest::qWait(300);   // six ticks of the button's poll
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(windowing_.WindowFromPoint(windowing_.GetCursorPos().x, windowing_.GetCursorPos().y), button_->Hwnd());
+    QTest::qWait(300);   // six beats of a poll that ticked
+    QVERIFY(!poll.Armed());
     QCOMPARE(windowing_.PointerQueries(), before);
 
-    MovePointer(window_->mapToGlobal(QPoint(250, 20)));
+    const QPoint away = window_->mapToGlobal(QPoint(250, 20));
+    Xdotool({"mousemove", QString::number(away.x()), QString::number(away.y())});
+    QTRY_VERIFY(log_.contains(QStringLiteral("MouseLeaves %1 %2").arg(away.x()).arg(away.y())));
     QVERIFY(windowing_.PointerQueries() > before);
-    QCOMPARE(windowing_.WindowFromPoint(windowing_.GetCursorPos().x, windowing_.GetCursorPos().y),
-             platform::HwndOf(window_.get()));
 }
 
 void LivePointerTest::cutCornerBelongsToTheWindowBehind()
