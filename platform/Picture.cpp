@@ -50,6 +50,18 @@ QImage Decode(const QByteArray& data, QString* why)
                    .arg(QString::fromLatin1(format.toUpper()));
         return {};
     }
+    // The reader refuses to decode more than its allocation limit; say so, with the size
+    // the image claims, instead of passing on the reader's word for a broken file.
+    const QSize claimed = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > limitBytes) {
+        *why = QStringLiteral("the %1 image claims %2 x %3 pixels, more than the %4 MiB a decoded picture may take")
+                   .arg(QString::fromLatin1(format.toUpper()))
+                   .arg(claimed.width())
+                   .arg(claimed.height())
+                   .arg(QImageReader::allocationLimit());
+        return {};
+    }
     // Of an icon with several sizes, the first entry is taken.
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -47,6 +47,28 @@ QByteArray PngIcon(const QImage& image)
     return ico + png;
 }
 
+
+// A PNG whose header claims another size (with the header's checksum made to match), the
+// pixel data left as it was: what a reader sees before it decodes anything.
+QByteArray WithClaimedSize(QByteArray png, quint32 width, quint32 height)
+{
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char(value >> (24 - 8 * i));
+    };
+    // Signature (8 bytes), then the IHDR chunk: length, type, 13 bytes of data, checksum.
+    put(16, width);
+    put(20, height);
+    quint32 crc = 0xffffffffu;
+    for (int i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
 } // namespace
 
 class PictureTest : public QObject {
@@ -127,6 +149,8 @@ void PictureTest::badFilesAreNamed_data()
     QTest::newRow("not an image") << QByteArray("hello, this is text") << "text.png" << "not a PNG, BMP, JPEG or ICO";
     QTest::newRow("cut-off PNG") << Encode(Sample(), "PNG").left(40) << "cut.png" << "PNG";
     QTest::newRow("an image format we do not take") << Encode(Sample(), "XPM") << "a.xpm" << "XPM";
+    QTest::newRow("a PNG that claims 60000 x 60000 pixels")
+        << WithClaimedSize(Encode(Sample(), "PNG"), 60000, 60000) << "huge.png" << "claims 60000 x 60000 pixels";
 }
 
 void PictureTest::badFilesAreNamed()
