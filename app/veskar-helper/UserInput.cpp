@@ -41,6 +41,16 @@ void ClickWidget(QWidget* widget)
 
 void TypeText(QWidget* window, const QString& text)
 {
+    // A long text is pasted, as a person would: key by key, every key lays the whole line
+    // out again, and a code of some thousand characters would take minutes to type.
+    if (text.size() > kLongestTyped) {
+        if (QWidget* target = window->focusWidget()) {
+            QInputMethodEvent paste;
+            paste.setCommitString(text);
+            QApplication::sendEvent(target, &paste);
+        }
+        return;
+    }
     for (QChar c : text) {
         QWidget* target = window->focusWidget();
         if (!target)

@@ -15,7 +15,9 @@ void ClickWidget(QWidget* widget);
 
 // Each character as a key press and release to the widget that has the focus in the window
 // (whether or not the window is active); characters beyond ASCII arrive as an input
-// method's commit, as a Chinese input method sends them.
+// method's commit, as a Chinese input method sends them. A text longer than kLongestTyped
+// arrives whole, in one commit, as a paste does.
+inline constexpr qsizetype kLongestTyped = 256;
 void TypeText(QWidget* window, const QString& text);
 
 } // namespace veskar

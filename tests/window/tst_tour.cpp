@@ -104,6 +104,7 @@ void TestTour::looksUpAndExtracts_data()
 
     QTest::newRow("demo code with a screenshot") << "demo01" << true;
     QTest::newRow("unknown code, no screenshot: the error answer cleaned") << "zz99" << false;
+    QTest::newRow("a code of 10 000 letters, pasted") << QString(10000, u'k') << false;
 }
 
 void TestTour::looksUpAndExtracts()
