@@ -98,18 +98,42 @@ Form1::Form1(Form1Hosts hosts, Form1Services services, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
 
+    // The pages are asked for before the rest of the window is built, and load in the
+    // browsers' own processes meanwhile; Form_Load reaches no other control.
+    CreateBrowsers();
+    Form_Load();
     CreateControls();
     SetTabOrder();
     Timer1.setInterval(0);
     Text1->setFocus();
-    Form_Load();
 }
 
 Form1::~Form1() = default;
 
-void Form1::CreateControls()
+void Form1::CreateBrowsers()
 {
     // Pixels at 15 twips each; nothing is laid out, so nothing moves when the window resizes.
+    WebBrowser1 = new platform::WebBrowser(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(16, 136, 665, 129);
+
+    WebBrowser2 = new platform::WebBrowser(this);
+    WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
+    WebBrowser2->setGeometry(704, 32, 193, 457);
+
+    WebBrowser3 = new platform::WebBrowser(this);
+    WebBrowser3->setObjectName(QStringLiteral("WebBrowser3"));
+    WebBrowser3->setGeometry(704, 496, 193, 57);
+
+    for (QWidget* browser : {WebBrowser1, WebBrowser2, WebBrowser3})
+        browser->installEventFilter(this);
+    connect(WebBrowser1, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser1_DownloadComplete);
+    connect(WebBrowser3, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser3_DownloadComplete);
+}
+
+void Form1::CreateControls()
+{
+    // Placed as the browsers are.
     Text1 = new QLineEdit(Form1Texts::InitialPickCode(), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(200, 48, 105, 25);
@@ -133,10 +157,6 @@ void Form1::CreateControls()
     Label3 = MakeLabel(this, QStringLiteral("Label3"), Form1Texts::Label3(), {320, 16, 345, 113}, font());
     Label4 = MakeLabel(this, QStringLiteral("Label4"), Form1Texts::Label4(), {456, 464, 233, 73}, font());
 
-    WebBrowser2 = new platform::WebBrowser(this);
-    WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
-    WebBrowser2->setGeometry(704, 32, 193, 457);
-
     Label6 = MakeLabel(this, QStringLiteral("Label6"), Form1Texts::Label6(), {712, 8, 81, 17}, font());
 
     StylerButton1 = services_.makeButton(this, QStringLiteral("StylerButton1"), [this] { StylerButton1_Click(); });
@@ -154,24 +174,11 @@ void Form1::CreateControls()
 
     Label7 = MakeLabel(this, QStringLiteral("Label7"), Form1Texts::Label7(), {240, 432, 81, 17}, font());
 
-    WebBrowser3 = new platform::WebBrowser(this);
-    WebBrowser3->setObjectName(QStringLiteral("WebBrowser3"));
-    WebBrowser3->setGeometry(704, 496, 193, 57);
-
-    WebBrowser1 = new platform::WebBrowser(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(16, 136, 665, 129);
-
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(assets::Banner());
     Image1->setGeometry(16, 432, 200, 112);
     Image1->installEventFilter(this);
-
-    for (QWidget* browser : {WebBrowser1, WebBrowser2, WebBrowser3})
-        browser->installEventFilter(this);
-    connect(WebBrowser1, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser1_DownloadComplete);
-    connect(WebBrowser3, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser3_DownloadComplete);
 }
 
 void Form1::SetTabOrder()

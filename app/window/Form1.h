@@ -50,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateBrowsers();
+    void CreateControls(); // all but the browsers
     void SetTabOrder();
 
     // Handlers, named after their control and event.
