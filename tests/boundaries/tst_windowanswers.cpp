@@ -5,6 +5,7 @@
 #include <QtWidgets/QPlainTextEdit>
 
 #include "StandInServer.h"
+#include "WindowUnderTest.h"
 #include "lookup/CleanLookupText.h"
 #include "platform/WebBrowser.h"
 #include "veskar-helper/WebEngineEnvironment.h"
@@ -74,11 +75,7 @@ void TestWindowAnswers::init()
     server_.lookup = boundary::StandInServer::Lookup::Answered;
     messages_.clear();
 
-    veskar::Form1Services services;
-    services.openUrl = [](const QUrl&) { return true; };
-    services.showMessage = [this](QWidget*, const QString&, const QString& text) { messages_ << text; };
-    form_ = std::make_unique<veskar::Form1>(veskar::Form1Hosts{server_.Host(), server_.Host()}, services);
-    form_->show();
+    form_ = boundary::ShowWindow(server_, messages_);
     text1_ = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     text2_ = form_->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
     text3_ = form_->findChild<QLineEdit*>(QStringLiteral("Text3"));

@@ -3,6 +3,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "StandInServer.h"
+#include "WindowUnderTest.h"
 #include "lookup/LookupUrl.h"
 #include "platform/WebBrowser.h"
 #include "veskar-helper/WebEngineEnvironment.h"
@@ -58,11 +59,7 @@ void TestWindowText::init()
 {
     messages_.clear();
     server_.lastLookupTarget.clear();
-    veskar::Form1Services services;
-    services.openUrl = [](const QUrl&) { return true; };
-    services.showMessage = [this](QWidget*, const QString&, const QString& text) { messages_ << text; };
-    form_ = std::make_unique<veskar::Form1>(veskar::Form1Hosts{server_.Host(), server_.Host()}, services);
-    form_->show();
+    form_ = boundary::ShowWindow(server_, messages_);
     text1_ = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     QVERIFY(text1_);
 }
