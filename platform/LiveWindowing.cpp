@@ -101,15 +101,9 @@ bool LiveWindowing::ParkUntilChange(std::function<void()> wake)
     return true;
 }
 
-LiveWindowing& TheLiveWindowing()
-{
-    static LiveWindowing windowing;
-    return windowing;
-}
-
 void InstallLiveServicesIfNone()
 {
-    LiveWindowing& windowing = TheLiveWindowing();
+    static LiveWindowing windowing;
     static QtMessageBox messageBox;
     if (!WindowingInstalled())
         InstallWindowing(&windowing);

@@ -72,8 +72,6 @@ private:
     std::vector<std::function<void()>> parked_;   // woken, all at once, by the next X event
 };
 
-// The live windowing service, once installed.
-LiveWindowing& TheLiveWindowing();
 
 // Installs the live windowing service and the Qt message box unless a service of
 // that kind is installed already (tests install scripted ones first).

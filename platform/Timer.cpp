@@ -52,9 +52,10 @@ public:
 
     // Waits for the first beat at least half an interval from now: a timer armed again by
     // its own tick, even one that came late, waits for the beat after the one it ticked on.
-    void Add(Timer* timer)
+    // A timer due soon waits for the next beat to come.
+    void Add(Timer* timer, bool soon)
     {
-        const qint64 earliest = NowMs() + interval_ / 2;
+        const qint64 earliest = NowMs() + (soon ? 1 : interval_ / 2);
         waiting_.push_back({timer, (earliest + interval_ - 1) / interval_ * interval_});
         Aim();
     }
@@ -135,6 +136,12 @@ void Timer::SetEnabled(bool enabled)
     Arm();
 }
 
+void Timer::Resume()
+{
+    enabled_ = true;
+    Arm(true);
+}
+
 void Timer::Tick()
 {
     if (onTick_)
@@ -144,14 +151,14 @@ void Timer::Tick()
         Arm();
 }
 
-void Timer::Arm()
+void Timer::Arm(bool soon)
 {
     if (armed_)
         Beat::Of(armedInterval_).Remove(this);
     armed_ = enabled_ && interval_ > 0;
     if (armed_) {
         armedInterval_ = interval_;
-        Beat::Of(interval_).Add(this);
+        Beat::Of(interval_).Add(this, soon);
     }
 }
 

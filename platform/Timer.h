@@ -25,6 +25,9 @@ public:
     int Interval() const { return interval_; }
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
+    // Enables the timer with its first tick at the very next beat, however near: for a
+    // poll taken off the clock while nothing could change, woken because something did.
+    void Resume();
 
     // What a timeout does: runs onTick, then arms the next tick if still due.
     // Public so that tests drive the timer without waiting.
@@ -35,7 +38,7 @@ public:
 
 private:
     friend class Beat;
-    void Arm();
+    void Arm(bool soon = false);
 
     std::function<void()> onTick_;
     int interval_ = 0;

@@ -60,7 +60,7 @@ std::function<void()> StylerButton::PollWaker()
         pollAlive_ = std::make_shared<char>();
     return [this, alive = std::weak_ptr<char>(pollAlive_)] {
         if (!alive.expired())
-            tmrCheck_.SetEnabled(true);
+            tmrCheck_.Resume();   // at the next beat, as if it had never stopped
     };
 }
 

@@ -13,6 +13,7 @@ private slots:
     void handlerThatDisablesStopsTheTimer();
     void intervalZeroStopsARunningTimer();
     void timersOfOneIntervalTickTogether();
+    void resumedTimerJoinsTheNextBeat();
 };
 
 void TimerTest::armedOnlyWhenEnabledWithAnInterval_data()
@@ -105,6 +106,48 @@ void TimerTest::timersOfOneIntervalTickTogether()
                                             return all.join(u' ');
                                         }())));
     }
+}
+
+// A timer resumed 40 ms into a 50 ms beat ticks with the others at the next beat, not one
+// beat later as a timer armed afresh would: none of the others' ticks falls between.
+void TimerTest::resumedTimerJoinsTheNextBeat()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> first;
+    qint64 resumedAt = -1, resumedTick = -1;
+    QEventLoop loop;
+    Timer b([&] {
+        resumedTick = clock.elapsed();
+        loop.quit();
+    });
+    b.SetInterval(50);
+    Timer a([&] {
+        first << clock.elapsed();
+        if (first.size() == 1) {
+            QTimer::singleShot(40, Qt::PreciseTimer, &loop, [&] {
+                resumedAt = clock.elapsed();
+                b.Resume();
+            });
+        }
+    });
+    a.SetInterval(50);
+    a.SetEnabled(true);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(b.Enabled());
+    QVERIFY(resumedTick >= 0);
+    const auto between = [&](qint64 t) { return t > resumedAt + 1 && t < resumedTick - 1; };
+    const auto paired = [&](qint64 t) { return qAbs(t - resumedTick) <= 1; };
+    QStringList ticks;
+    for (qint64 t : first)
+        ticks << QString::number(t);
+    const QString seen = QStringLiteral("resumed at %1 ms, ticked at %2 ms; the others ticked at %3 ms")
+                             .arg(resumedAt)
+                             .arg(resumedTick)
+                             .arg(ticks.join(u' '));
+    QVERIFY2(std::none_of(first.begin(), first.end(), between), qPrintable(seen));
+    QVERIFY2(std::any_of(first.begin(), first.end(), paired), qPrintable(seen));
 }
 
 QTEST_GUILESS_MAIN(TimerTest)
