@@ -72,7 +72,6 @@ private:
     std::vector<std::function<void()>> parked_;   // woken, all at once, by the next X event
 };
 
-
 // Installs the live windowing service and the Qt message box unless a service of
 // that kind is installed already (tests install scripted ones first).
 void InstallLiveServicesIfNone();

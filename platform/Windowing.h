@@ -26,11 +26,7 @@ public:
     // clock: it answers true and calls wake once, at the next change (the wake may come
     // for a change that turns out to alter neither answer). A service that cannot tell
     // answers false, and the poll goes on ticking.
-    virtual bool ParkUntilChange(std::function<void()> wake)
-    {
-        (void)wake;
-        return false;
-    }
+    virtual bool ParkUntilChange(std::function<void()> /*wake*/) { return false; }
 };
 
 // The service controls use: the one installed last. Until one is installed (a tool

@@ -27,6 +27,14 @@ int KeyOf(QChar c)
     return c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
 }
 
+// Text as an input method hands it over: all of it at once.
+void Commit(QWidget* target, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(target, &commit);
+}
+
 } // namespace
 
 void ClickWidget(QWidget* widget)
@@ -44,11 +52,8 @@ void TypeText(QWidget* window, const QString& text)
     // A long text is pasted, as a person would: key by key, every key lays the whole line
     // out again, and a code of some thousand characters would take minutes to type.
     if (text.size() > kLongestTyped) {
-        if (QWidget* target = window->focusWidget()) {
-            QInputMethodEvent paste;
-            paste.setCommitString(text);
-            QApplication::sendEvent(target, &paste);
-        }
+        if (QWidget* target = window->focusWidget())
+            Commit(target, text);
         return;
     }
     for (QChar c : text) {
@@ -56,9 +61,7 @@ void TypeText(QWidget* window, const QString& text)
         if (!target)
             return;
         if (c.unicode() >= 0x80) {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(target, &commit);
+            Commit(target, QString(c));
             continue;
         }
         QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
