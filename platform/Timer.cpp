@@ -50,13 +50,10 @@ public:
         }
     }
 
-    // Waits for the first beat at least half an interval from now: a timer armed again by
-    // its own tick, even one that came late, waits for the beat after the one it ticked on.
-    // A timer due soon waits for the next beat to come.
-    void Add(Timer* timer, bool soon)
+    // Waits for the first beat at or after `earliestMs` on the monotonic clock.
+    void Add(Timer* timer, qint64 earliestMs)
     {
-        const qint64 earliest = NowMs() + (soon ? 1 : interval_ / 2);
-        waiting_.push_back({timer, (earliest + interval_ - 1) / interval_ * interval_});
+        waiting_.push_back({timer, (earliestMs + interval_ - 1) / interval_ * interval_});
         Aim();
     }
 
@@ -93,6 +90,7 @@ private:
         for (const Waiting& w : waiting_) {
             if (w.dueMs <= now) {
                 w.timer->armed_ = false;
+                w.timer->beatMs_ = w.dueMs;
                 ticking_.push_back(w.timer);
             }
         }
@@ -139,7 +137,7 @@ void Timer::SetEnabled(bool enabled)
 void Timer::Resume()
 {
     enabled_ = true;
-    Arm(true);
+    Arm(When::NextBeat);
 }
 
 void Timer::Tick()
@@ -148,18 +146,25 @@ void Timer::Tick()
         onTick_();
     // onTick may have changed the interval or disabled the timer; both re-arm or stop.
     if (!armed_)
-        Arm();
+        Arm(beatMs_ >= 0 ? When::AfterBeat : When::Fresh);
+    beatMs_ = -1;
 }
 
-void Timer::Arm(bool soon)
+void Timer::Arm(When when)
 {
     if (armed_)
         Beat::Of(armedInterval_).Remove(this);
     armed_ = enabled_ && interval_ > 0;
-    if (armed_) {
-        armedInterval_ = interval_;
-        Beat::Of(interval_).Add(this, soon);
-    }
+    if (!armed_)
+        return;
+    armedInterval_ = interval_;
+    const qint64 now = NowMs();
+    qint64 earliest = now + interval_ / 2;
+    if (when == When::NextBeat)
+        earliest = now + 1;
+    else if (when == When::AfterBeat)
+        earliest = std::max(beatMs_ + interval_, now + 1);
+    Beat::Of(interval_).Add(this, earliest);
 }
 
 } // namespace platform

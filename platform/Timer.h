@@ -13,7 +13,8 @@ namespace platform {
 // Timers of one interval keep to a shared beat and tick together, woken by one Qt timer:
 // the window's two hover polls, started at unrelated moments, wake the program once per
 // beat instead of twice. The first tick after arming comes 0.5 to 1.5 intervals later,
-// the ones after it an interval apart, also when one of them came late.
+// each one after it on the beat after the one it ticked on: a tick that came late, or
+// took long, does not move the ones after it.
 class Timer {
 public:
     explicit Timer(std::function<void()> onTick);
@@ -38,13 +39,19 @@ public:
 
 private:
     friend class Beat;
-    void Arm(bool soon = false);
+    enum class When {
+        Fresh,     // the first beat at least half an interval away
+        NextBeat,  // the next beat, however near
+        AfterBeat, // the beat after the one just ticked on, or the next one if that has passed
+    };
+    void Arm(When when = When::Fresh);
 
     std::function<void()> onTick_;
     int interval_ = 0;
     bool enabled_ = false;
     bool armed_ = false;
     int armedInterval_ = 0; // the beat waited for while armed
+    qint64 beatMs_ = -1;    // the beat of the tick under way; -1 outside a beat's tick
 };
 
 } // namespace platform

@@ -4,6 +4,41 @@
 
 using platform::Timer;
 
+namespace {
+
+constexpr int kBeat = 50;
+// A machine busy elsewhere can hold the event loop back past a beat; the tests that need
+// the loop on time get this many rounds.
+constexpr int kRounds = 5;
+
+// The clock the beats fall on: multiples of the interval.
+qint64 MonotonicMs()
+{
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadline();
+}
+
+// Numbers the passes of the event loop in which timers tick: ticks with one number came in
+// one wake-up of the program.
+class Passes {
+public:
+    int Now()
+    {
+        if (!open_) {
+            open_ = true;
+            ++number_;
+            QMetaObject::invokeMethod(&context_, [this] { open_ = false; }, Qt::QueuedConnection);
+        }
+        return number_;
+    }
+
+private:
+    QObject context_;
+    bool open_ = false;
+    int number_ = 0;
+};
+
+} // namespace
+
 class TimerTest : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +49,7 @@ private slots:
     void intervalZeroStopsARunningTimer();
     void timersOfOneIntervalTickTogether();
     void resumedTimerJoinsTheNextBeat();
+    void slowTickKeepsTheBeat();
 };
 
 void TimerTest::armedOnlyWhenEnabledWithAnInterval_data()
@@ -77,77 +113,91 @@ void TimerTest::intervalZeroStopsARunningTimer()
 // Two polls started at unrelated moments wake the program once per beat, not twice.
 void TimerTest::timersOfOneIntervalTickTogether()
 {
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> first, second;
+    Passes passes;
+    QList<int> first, second;
     QEventLoop loop;
-    Timer a([&] { first << clock.elapsed(); });
+    Timer a([&] { first << passes.Now(); });
     Timer b([&] {
-        second << clock.elapsed();
+        second << passes.Now();
         if (second.size() == 4)
             loop.quit();
     });
-    a.SetInterval(50);
-    b.SetInterval(50);
+    a.SetInterval(kBeat);
+    b.SetInterval(kBeat);
     a.SetEnabled(true);
     QTimer::singleShot(17, &loop, [&] { b.SetEnabled(true); });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     QCOMPARE(second.size(), 4);
-    // Every tick of the later timer came in the same pass of the event loop as one of the first's.
-    for (const qint64 at : second) {
-        const bool paired = std::any_of(first.begin(), first.end(), [at](qint64 other) { return qAbs(other - at) <= 1; });
-        QVERIFY2(paired, qPrintable(QStringLiteral("a tick at %1 ms came alone; the first timer ticked at %2")
-                                        .arg(at)
-                                        .arg([&] {
-                                            QStringList all;
-                                            for (qint64 t : first)
-                                                all << QString::number(t);
-                                            return all.join(u' ');
-                                        }())));
-    }
+    for (const int pass : second)
+        QVERIFY2(first.contains(pass), "the later timer ticked in a wake-up of its own");
 }
 
 // A timer resumed 40 ms into a 50 ms beat ticks with the others at the next beat, not one
-// beat later as a timer armed afresh would: none of the others' ticks falls between.
+// beat later as a timer armed afresh would.
 void TimerTest::resumedTimerJoinsTheNextBeat()
 {
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> first;
-    qint64 resumedAt = -1, resumedTick = -1;
-    QEventLoop loop;
-    Timer b([&] {
-        resumedTick = clock.elapsed();
-        loop.quit();
-    });
-    b.SetInterval(50);
-    Timer a([&] {
-        first << clock.elapsed();
-        if (first.size() == 1) {
-            QTimer::singleShot(40, Qt::PreciseTimer, &loop, [&] {
-                resumedAt = clock.elapsed();
-                b.Resume();
-            });
-        }
-    });
-    a.SetInterval(50);
-    a.SetEnabled(true);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QVERIFY(b.Enabled());
-    QVERIFY(resumedTick >= 0);
-    const auto between = [&](qint64 t) { return t > resumedAt + 1 && t < resumedTick - 1; };
-    const auto paired = [&](qint64 t) { return qAbs(t - resumedTick) <= 1; };
-    QStringList ticks;
-    for (qint64 t : first)
-        ticks << QString::number(t);
-    const QString seen = QStringLiteral("resumed at %1 ms, ticked at %2 ms; the others ticked at %3 ms")
-                             .arg(resumedAt)
-                             .arg(resumedTick)
-                             .arg(ticks.join(u' '));
-    QVERIFY2(std::none_of(first.begin(), first.end(), between), qPrintable(seen));
-    QVERIFY2(std::any_of(first.begin(), first.end(), paired), qPrintable(seen));
+    Passes passes;
+    for (int round = 0; round < kRounds; ++round) {
+        QList<int> others;
+        qint64 firstTickMs = -1, resumedMs = -1;
+        int resumedPass = -1;
+        QEventLoop loop;
+        Timer b([&] {
+            resumedPass = passes.Now();
+            loop.quit();
+        });
+        b.SetInterval(kBeat);
+        Timer a([&] {
+            others << passes.Now();
+            if (others.size() == 1) {
+                firstTickMs = MonotonicMs();
+                QTimer::singleShot(40, Qt::PreciseTimer, &loop, [&] {
+                    resumedMs = MonotonicMs();
+                    b.Resume();
+                });
+            }
+        });
+        a.SetInterval(kBeat);
+        a.SetEnabled(true);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(resumedPass > 0);
+        const qint64 nextBeatMs = (firstTickMs / kBeat + 1) * kBeat;
+        if (resumedMs >= nextBeatMs)
+            continue; // held back past the beat it was to join
+        QVERIFY(others.size() >= 2);
+        QCOMPARE(resumedPass, others[1]);
+        return;
+    }
+    QSKIP("the event loop never ran the resume before the next beat");
+}
+
+// A tick that takes 30 ms of a 50 ms beat is followed by one on the next beat, not one
+// beat later. Skipping is certain under the fault; a late tick is chance, so a round that
+// came late is tried again.
+void TimerTest::slowTickKeepsTheBeat()
+{
+    for (int round = 0; round < kRounds; ++round) {
+        QList<qint64> ticks;
+        QEventLoop loop;
+        Timer a([&] {
+            ticks << MonotonicMs();
+            if (ticks.size() == 1)
+                QThread::msleep(30);
+            else
+                loop.quit();
+        });
+        a.SetInterval(kBeat);
+        a.SetEnabled(true);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ticks.size(), 2);
+        const qint64 beatMs = ticks[0] / kBeat * kBeat;
+        if (ticks[1] < beatMs + 2 * kBeat)
+            return;
+    }
+    QFAIL("every round skipped the beat after a slow tick");
 }
 
 QTEST_GUILESS_MAIN(TimerTest)
