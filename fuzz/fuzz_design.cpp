@@ -12,11 +12,11 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-#include "ButtonValues.h"
-#include "FuzzCheck.h"
-#include "QtOffscreen.h"
-#include "platform/DesignFile.h"
-#include "platform/PropertyBag.h"
+#include "fuzz/ButtonValues.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/QtOffscreen.h"
+#include "platform/store/DesignFile.h"
+#include "platform/store/PropertyBag.h"
 #include "stylerbutton/RecordingHost.h"
 #include "stylerbutton/StylerButton.h"
 

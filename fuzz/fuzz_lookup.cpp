@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
-#include "ReferenceClean.h"
-#include "lookup/CleanLookupText.h"
-#include "lookup/LookupUrl.h"
-#include "lookup/WireUrl.h"
+#include "fuzz/FuzzCheck.h"
+#include "tests/app/lookup/ReferenceClean.h"
+#include "app/lookup/CleanLookupText.h"
+#include "app/lookup/LookupUrl.h"
+#include "app/lookup/WireUrl.h"
 
 namespace {
 

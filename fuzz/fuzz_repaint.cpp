@@ -14,10 +14,10 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
-#include "FuzzCheck.h"
-#include "QtOffscreen.h"
-#include "platform/Font.h"
-#include "platform/Picture.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/QtOffscreen.h"
+#include "platform/text/Font.h"
+#include "platform/surface/Picture.h"
 #include "stylerbutton/RecordingHost.h"
 #include "stylerbutton/StylerButton.h"
 

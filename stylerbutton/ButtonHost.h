@@ -2,7 +2,7 @@
 
 #include <QtCore/QString>
 
-#include "platform/Font.h"
+#include "platform/text/Font.h"
 
 namespace styler {
 

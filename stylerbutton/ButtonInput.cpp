@@ -1,4 +1,4 @@
-#include "platform/MessageBox.h"
+#include "platform/windowing/MessageBox.h"
 #include "stylerbutton/StylerButton.h"
 
 // Input only flips flags, repaints and raises events; the look is chosen by the

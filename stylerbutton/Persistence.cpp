@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/PropertyBag.h"
+#include "platform/store/PropertyBag.h"
 #include "stylerbutton/PropertyTable.h"
 #include "stylerbutton/StylerButton.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 #include "stylerbutton/StylerButton.h"
 
 namespace styler {

@@ -7,8 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
-#include "platform/Font.h"
-#include "platform/Picture.h"
+#include "platform/text/Font.h"
+#include "platform/surface/Picture.h"
 
 namespace styler {
 

@@ -1,8 +1,8 @@
 #include "stylerbutton/StylerButton.h"
 
-#include "platform/DeviceContext.h"
-#include "platform/SystemColours.h"
-#include "stylerbutton/DisableColours.h"
+#include "platform/raster/DeviceContext.h"
+#include "platform/base/SystemColours.h"
+#include "stylerbutton/paint/ThemeDisableColours.h"
 #include "stylerbutton/draw/FourColourGradient.h"
 
 namespace styler {
@@ -126,7 +126,7 @@ void StylerButton::SetTheme(std::int32_t value)
 {
     // A disabled button takes the new theme's disable colours with it.
     if (!m.Enabled) {
-        if (const auto pair = DisableColoursOf(value)) {
+        if (const auto pair = paint::DisableColoursOf(value)) {
             m.CaptionDisableColor = pair->Caption.Value();
             m.IconDisableColor = pair->Icon.Value();
         }

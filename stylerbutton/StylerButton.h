@@ -6,13 +6,13 @@
 
 #include <QtCore/QString>
 
-#include "platform/Colour.h"
-#include "platform/Font.h"
-#include "platform/Picture.h"
-#include "platform/PictureHolder.h"
-#include "platform/Raster.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
+#include "platform/base/Colour.h"
+#include "platform/text/Font.h"
+#include "platform/surface/Picture.h"
+#include "platform/surface/PictureHolder.h"
+#include "platform/raster/Raster.h"
+#include "platform/surface/Surface.h"
+#include "platform/timer/Timer.h"
 #include "stylerbutton/ButtonEvents.h"
 #include "stylerbutton/ButtonHost.h"
 
@@ -127,7 +127,7 @@ public:
     void WriteProperties(platform::PropertyBag& PropBag);
 
 private:
-    void DrawButton();   // stylerbutton/paint/DrawButton.cpp
+    void DrawButton();   // Repaint.cpp: the snapshot, then paint::PaintFace
     std::function<void()> PollWaker();   // restarts tmrCheck for a parked poll
     paint::Look CurrentLook() const;   // what the steps of a repaint read
     void Changed(const QString& name);   // the last two beats of every setter

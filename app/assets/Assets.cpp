@@ -1,4 +1,4 @@
-#include "assets/Assets.h"
+#include "app/assets/Assets.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QImageReader>

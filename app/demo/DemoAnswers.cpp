@@ -1,4 +1,4 @@
-#include "demo/DemoAnswers.h"
+#include "app/demo/DemoAnswers.h"
 
 namespace veskar::demo {
 

@@ -1,4 +1,4 @@
-#include "demo/DemoService.h"
+#include "app/demo/DemoService.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
-#include "demo/DemoAnswers.h"
+#include "app/demo/DemoAnswers.h"
 
 namespace veskar::demo {
 

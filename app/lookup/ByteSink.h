@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "lookup/CleanLookupText.h"
+#include "app/lookup/CleanLookupText.h"
 
 namespace veskar::detail {
 
@@ -20,8 +20,8 @@ public:
     static constexpr std::size_t kLeast = 256;  // room for one label with its address start
 
     ByteSink(std::size_t expected, const TextSink& sink)
-        : m_size(std::clamp(expected, kLeast, kChunk)), m_buffer(new char[m_size]), m_next(m_buffer.get()),
-          m_sink(sink)
+        : size_(std::clamp(expected, kLeast, kChunk)), buffer_(new char[size_]), next_(buffer_.get()),
+          sink_(sink)
     {
     }
 
@@ -32,36 +32,36 @@ public:
         if (Room() < count)
             Flush();
     }
-    std::size_t Room() const { return m_size - Used(); }
-    char* Cursor() { return m_next; }
-    void SetCursor(char* next) { m_next = next; }
+    std::size_t Room() const { return size_ - Used(); }
+    char* Cursor() { return next_; }
+    void SetCursor(char* next) { next_ = next; }
 
     void Put(char c)
     {
         Reserve(1);
-        *m_next++ = c;
+        *next_++ = c;
     }
     void Put(std::string_view bytes)
     {
         Reserve(bytes.size());
-        std::memcpy(m_next, bytes.data(), bytes.size());
-        m_next += bytes.size();
+        std::memcpy(next_, bytes.data(), bytes.size());
+        next_ += bytes.size();
     }
 
     void Flush()
     {
         if (Used() != 0)
-            m_sink(std::string_view(m_buffer.get(), Used()));
-        m_next = m_buffer.get();
+            sink_(std::string_view(buffer_.get(), Used()));
+        next_ = buffer_.get();
     }
 
 private:
-    std::size_t Used() const { return static_cast<std::size_t>(m_next - m_buffer.get()); }
+    std::size_t Used() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
 
-    std::size_t m_size;
-    std::unique_ptr<char[]> m_buffer;  // not initialised: every byte handed on was written
-    char* m_next;
-    const TextSink& m_sink;
+    std::size_t size_;
+    std::unique_ptr<char[]> buffer_;  // not initialised: every byte handed on was written
+    char* next_;
+    const TextSink& sink_;
 };
 
 } // namespace veskar::detail

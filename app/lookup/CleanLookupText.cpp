@@ -1,11 +1,11 @@
-#include "lookup/CleanLookupText.h"
+#include "app/lookup/CleanLookupText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "lookup/ByteSink.h"
+#include "app/lookup/ByteSink.h"
 
 // All ten steps run in one pass over the text. Steps 2 to 10 are a pipeline of small
 // matchers, each feeding the bytes it lets through to the next one:
@@ -88,14 +88,14 @@ const char* MatchPastBackslashes(const char* p, const char* end, std::string_vie
 
 class Cleaner {
 public:
-    Cleaner(std::size_t expected, const TextSink& sink) : m_out(expected, sink) {}
+    Cleaner(std::size_t expected, const TextSink& sink) : out_(expected, sink) {}
 
     // `text` has had its spaces trimmed (step 1).
     void Run(std::string_view text)
     {
         const char* p = text.data();
         const char* const end = p + text.size();
-        while (p != end && !m_cut) {
+        while (p != end && !cut_) {
             if (Idle()) {
                 p = CopyRun(p, end);
                 if (p == end)
@@ -109,20 +109,20 @@ public:
                 CutAtMark(c);
         }
         Finish();
-        m_out.Flush();
+        out_.Flush();
     }
 
 private:
-    bool Idle() const { return (m_cutHeld | m_downloadHeld | m_urlHeld | m_schemeHeld) == 0; }
+    bool Idle() const { return (cutHeld_ | downloadHeld_ | urlHeld_ | schemeHeld_) == 0; }
 
     // Copies ordinary bytes and drops the removed ones, up to the next byte that can start a
     // pattern. Written without a branch on the byte's role, as most bytes are copied.
     const char* CopyRun(const char* p, const char* const end)
     {
         for (;;) {
-            m_out.Reserve(std::min(static_cast<std::size_t>(end - p), ByteSink::kLeast));
-            const char* const stop = p + std::min(static_cast<std::size_t>(end - p), m_out.Room());
-            char* out = m_out.Cursor();
+            out_.Reserve(std::min(static_cast<std::size_t>(end - p), ByteSink::kLeast));
+            const char* const stop = p + std::min(static_cast<std::size_t>(end - p), out_.Room());
+            char* out = out_.Cursor();
             for (; p != stop; ++p) {
                 const IdleRole role = kIdleRoles[static_cast<unsigned char>(*p)];
                 if (role == IdleRole::Stop)
@@ -130,7 +130,7 @@ private:
                 *out = *p;
                 out += role == IdleRole::Copy;
             }
-            m_out.SetCursor(out);
+            out_.SetCursor(out);
             if (p != stop || p == end)
                 return p;
         }
@@ -144,8 +144,8 @@ private:
         switch (*p) {
         case 'h':
             if (const char* next = MatchPastBackslashes(p, end, kPlainScheme)) {
-                m_out.Put(kAddressLabel);
-                m_out.Put(kPlainScheme);
+                out_.Put(kAddressLabel);
+                out_.Put(kPlainScheme);
                 return next;
             }
             return nullptr;
@@ -155,7 +155,7 @@ private:
                 if (after == end || *after != kCutMarkTail[0])
                     return next;  // a lone "Url", dropped
                 if (const char* cutEnd = MatchPastBackslashes(after, end, kCutMarkTail)) {
-                    m_cut = true;
+                    cut_ = true;
                     return cutEnd;
                 }
             }
@@ -174,12 +174,12 @@ private:
 
     void CutAtMark(char c)
     {
-        if (Match(kCutMark, m_cutHeld, c, [this](char b) { DropDownloadField(b); }))
-            m_cut = true;
+        if (Match(kCutMark, cutHeld_, c, [this](char b) { DropDownloadField(b); }))
+            cut_ = true;
     }
     void DropDownloadField(char c)
     {
-        Match(kDownloadField, m_downloadHeld, c, [this](char b) { DropPunctuation(b); });
+        Match(kDownloadField, downloadHeld_, c, [this](char b) { DropPunctuation(b); });
     }
     void DropPunctuation(char c)
     {
@@ -188,13 +188,13 @@ private:
     }
     void DropUrlWord(char c)
     {
-        Match(kUrlWord, m_urlHeld, c, [this](char b) { LabelAddress(b); });
+        Match(kUrlWord, urlHeld_, c, [this](char b) { LabelAddress(b); });
     }
     void LabelAddress(char c)
     {
-        if (Match(kPlainScheme, m_schemeHeld, c, [this](char b) { m_out.Put(b); })) {
-            m_out.Put(kAddressLabel);
-            m_out.Put(kPlainScheme);
+        if (Match(kPlainScheme, schemeHeld_, c, [this](char b) { out_.Put(b); })) {
+            out_.Put(kAddressLabel);
+            out_.Put(kPlainScheme);
         }
     }
 
@@ -202,26 +202,26 @@ private:
     // order, so a later stage still sees it. A partial cut mark is dropped once the cut is made.
     void Finish()
     {
-        const std::uint8_t cutHeld = std::exchange(m_cutHeld, 0);
-        if (!m_cut) {
+        const std::uint8_t cutHeld = std::exchange(cutHeld_, 0);
+        if (!cut_) {
             for (std::uint8_t i = 0; i < cutHeld; ++i)
                 DropDownloadField(kCutMark[i]);
         }
-        const std::uint8_t downloadHeld = std::exchange(m_downloadHeld, 0);
+        const std::uint8_t downloadHeld = std::exchange(downloadHeld_, 0);
         for (std::uint8_t i = 0; i < downloadHeld; ++i)
             DropPunctuation(kDownloadField[i]);
-        const std::uint8_t urlHeld = std::exchange(m_urlHeld, 0);
+        const std::uint8_t urlHeld = std::exchange(urlHeld_, 0);
         for (std::uint8_t i = 0; i < urlHeld; ++i)
             LabelAddress(kUrlWord[i]);
-        m_out.Put(kPlainScheme.substr(0, std::exchange(m_schemeHeld, 0)));
+        out_.Put(kPlainScheme.substr(0, std::exchange(schemeHeld_, 0)));
     }
 
-    ByteSink m_out;
-    std::uint8_t m_cutHeld = 0;
-    std::uint8_t m_downloadHeld = 0;
-    std::uint8_t m_urlHeld = 0;
-    std::uint8_t m_schemeHeld = 0;
-    bool m_cut = false;
+    ByteSink out_;
+    std::uint8_t cutHeld_ = 0;
+    std::uint8_t downloadHeld_ = 0;
+    std::uint8_t urlHeld_ = 0;
+    std::uint8_t schemeHeld_ = 0;
+    bool cut_ = false;
 };
 
 // Step 1 touches only U+0020; tabs and line breaks at the ends stay.

@@ -1,4 +1,4 @@
-#include "lookup/LookupUrl.h"
+#include "app/lookup/LookupUrl.h"
 
 namespace veskar {
 

@@ -1,4 +1,4 @@
-#include "lookup/WireUrl.h"
+#include "app/lookup/WireUrl.h"
 
 namespace veskar {
 namespace {

@@ -1,9 +1,9 @@
-#include "veskar-helper/Buttons.h"
+#include "app/veskar-helper/Buttons.h"
 
 #include <memory>
 
-#include "platform/DesignFile.h"
-#include "platform/Font.h"
+#include "platform/store/DesignFile.h"
+#include "platform/text/Font.h"
 #include "stylerbutton/widget/StylerButtonWidget.h"
 
 namespace veskar {

@@ -2,8 +2,8 @@
 
 #include <QtCore/QString>
 
-#include "platform/PropertyBag.h"
-#include "window/Form1.h"
+#include "platform/store/PropertyBag.h"
+#include "app/window/Form1.h"
 
 namespace veskar {
 

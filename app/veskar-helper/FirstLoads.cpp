@@ -1,4 +1,4 @@
-#include "veskar-helper/FirstLoads.h"
+#include "app/veskar-helper/FirstLoads.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "veskar-helper/HelperOptions.h"
+#include "app/veskar-helper/HelperOptions.h"
 
 #include <QtCore/QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "veskar-helper/TimingReport.h"
+#include "app/veskar-helper/TimingReport.h"
 
 #include <ctime>
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
-#include "veskar-helper/FirstLoads.h"
+#include "app/veskar-helper/FirstLoads.h"
 
 namespace veskar {
 

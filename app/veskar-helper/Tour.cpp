@@ -1,13 +1,13 @@
-#include "veskar-helper/Tour.h"
+#include "app/veskar-helper/Tour.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
-#include "platform/WebBrowser.h"
-#include "veskar-helper/FirstLoads.h"
-#include "veskar-helper/UserInput.h"
+#include "platform/web/WebBrowser.h"
+#include "app/veskar-helper/FirstLoads.h"
+#include "app/veskar-helper/UserInput.h"
 
 namespace veskar {
 

@@ -1,4 +1,4 @@
-#include "veskar-helper/UserInput.h"
+#include "app/veskar-helper/UserInput.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "veskar-helper/WebEngineEnvironment.h"
+#include "app/veskar-helper/WebEngineEnvironment.h"
 
 #include <unistd.h>
 

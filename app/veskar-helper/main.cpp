@@ -6,13 +6,13 @@
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
 
-#include "demo/DemoService.h"
-#include "veskar-helper/Buttons.h"
-#include "veskar-helper/HelperOptions.h"
-#include "veskar-helper/TimingReport.h"
-#include "veskar-helper/Tour.h"
-#include "veskar-helper/WebEngineEnvironment.h"
-#include "window/Form1.h"
+#include "app/demo/DemoService.h"
+#include "app/veskar-helper/Buttons.h"
+#include "app/veskar-helper/HelperOptions.h"
+#include "app/veskar-helper/TimingReport.h"
+#include "app/veskar-helper/Tour.h"
+#include "app/veskar-helper/WebEngineEnvironment.h"
+#include "app/window/Form1.h"
 
 int main(int argc, char** argv)
 {

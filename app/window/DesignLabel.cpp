@@ -1,8 +1,8 @@
-#include "window/DesignLabel.h"
+#include "app/window/DesignLabel.h"
 
 #include <QtGui/QPainter>
 
-#include "window/LabelWrap.h"
+#include "app/window/LabelWrap.h"
 
 namespace veskar {
 

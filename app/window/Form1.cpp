@@ -1,4 +1,4 @@
-#include "window/Form1.h"
+#include "app/window/Form1.h"
 
 #include <limits>
 
@@ -13,13 +13,13 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
-#include "assets/Assets.h"
-#include "lookup/CleanLookupText.h"
-#include "lookup/LookupUrl.h"
-#include "lookup/WireUrl.h"
-#include "platform/Font.h"
-#include "window/DesignLabel.h"
-#include "window/Form1Texts.h"
+#include "app/assets/Assets.h"
+#include "app/lookup/CleanLookupText.h"
+#include "app/lookup/LookupUrl.h"
+#include "app/lookup/WireUrl.h"
+#include "platform/text/Font.h"
+#include "app/window/DesignLabel.h"
+#include "app/window/Form1Texts.h"
 
 namespace veskar {
 

@@ -7,7 +7,7 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 
-#include "platform/WebBrowser.h"
+#include "platform/web/WebBrowser.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "window/Form1Texts.h"
+#include "app/window/Form1Texts.h"
 
 namespace veskar::Form1Texts {
 

@@ -1,4 +1,4 @@
-#include "window/LabelWrap.h"
+#include "app/window/LabelWrap.h"
 
 #include <QtCore/QTextBoundaryFinder>
 

@@ -18,8 +18,8 @@
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
 
-#include "demo/DemoService.h"
-#include "veskar-helper/TimingReport.h"
+#include "app/demo/DemoService.h"
+#include "app/veskar-helper/TimingReport.h"
 
 namespace {
 

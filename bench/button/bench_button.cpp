@@ -9,8 +9,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "platform/Colour.h"
-#include "platform/Font.h"
+#include "platform/base/Colour.h"
+#include "platform/text/Font.h"
 #include "stylerbutton/RecordingHost.h"
 #include "stylerbutton/StylerButton.h"
 

@@ -6,9 +6,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
-#include "platform/Colour.h"
-#include "platform/Raster.h"
-#include "platform/Surface.h"
+#include "platform/base/Colour.h"
+#include "platform/raster/Raster.h"
+#include "platform/surface/Surface.h"
 #include "stylerbutton/draw/FocusRect.h"
 #include "stylerbutton/draw/FourColourGradient.h"
 #include "stylerbutton/draw/GradientFillRect.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "AnswerText.h"
-#include "lookup/CleanLookupText.h"
+#include "bench/lookup/AnswerText.h"
+#include "app/lookup/CleanLookupText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QtCore/QString>
 
-#include "platform/Colour.h"
-#include "platform/Surface.h"
+#include "platform/base/Colour.h"
+#include "platform/surface/Surface.h"
 #include "stylerbutton/draw/CaptionPosition.h"
 
 namespace styler {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 // The three channels of a colour value. Only the low three bytes are read, so a
 // system colour (top bit set) or any other top byte never leaks into a channel.

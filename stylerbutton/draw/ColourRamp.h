@@ -29,19 +29,6 @@ inline RampStep RampStepOf(std::int64_t N, const ColourTriple& Start, const Colo
             SafeRatio(End.Red - Start.Red, double(N))};
 }
 
-// RoundHalfEven for values known to lie far inside ±2^51, as every ramp value
-// does (0..255 give or take the step's rounding error): the same add and take away
-// of 1.5·2^52, without the range and sign guards, so that a row loop stays free of
-// branches. Equal to RoundHalfEven over that range (only the sign of a zero differs).
-constexpr double RoundHalfEvenInRange(double v)
-{
-    constexpr double kMagic = 6755399441055744.0;   // 1.5 · 2^52
-    return (v + kMagic) - kMagic;
-}
-static_assert(RoundHalfEvenInRange(2.5) == RoundHalfEven(2.5) && RoundHalfEvenInRange(127.5) == RoundHalfEven(127.5)
-                  && RoundHalfEvenInRange(-0.5) == RoundHalfEven(-0.5) && RoundHalfEvenInRange(63.75) == 64.0,
-              "ramp rounding must be RoundHalfEven");
-
 // One channel of entry i: step × i + start, exact in double precision, rounded
 // to the nearest integer with ties to the even one (127.5 → 128, 2.5 → 2).
 // For 0 ≤ i ≤ N the value lies between Start and End give or take 2·10⁻⁵ (the
@@ -49,7 +36,7 @@ static_assert(RoundHalfEvenInRange(2.5) == RoundHalfEven(2.5) && RoundHalfEvenIn
 // is always a byte between the two ends: no clamp is needed in this hot loop.
 inline std::uint8_t RampChannel(double step, double i, double start)
 {
-    const auto v = std::int32_t(RoundHalfEvenInRange(step * i + start));
+    const auto v = std::int32_t(platform::RoundHalfEvenInRange(step * i + start));
     assert(v >= 0 && v <= 255);
     return std::uint8_t(v);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/surface/Surface.h"
 
 namespace styler {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/DibRows.h"
-#include "platform/Raster.h"
-#include "platform/RasterTarget.h"
+#include "platform/raster/DibRows.h"
+#include "platform/raster/Raster.h"
+#include "platform/raster/RasterTarget.h"
 #include "stylerbutton/draw/Channels.h"
 #include "stylerbutton/draw/ColourRamp.h"
 #include "stylerbutton/draw/RowRamp.h"

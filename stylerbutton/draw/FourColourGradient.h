@@ -5,7 +5,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 namespace styler {
 

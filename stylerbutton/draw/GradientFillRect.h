@@ -4,8 +4,8 @@
 
 #include <QtGui/QImage>
 
-#include "platform/Colour.h"
-#include "platform/Raster.h"
+#include "platform/base/Colour.h"
+#include "platform/raster/Raster.h"
 
 namespace styler {
 

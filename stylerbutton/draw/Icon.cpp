@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Raster.h"
+#include "platform/raster/Raster.h"
 #include "stylerbutton/draw/RoundToEven.h"
 
 namespace styler {

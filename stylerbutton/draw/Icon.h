@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/Colour.h"
-#include "platform/PictureHolder.h"
-#include "platform/Surface.h"
+#include "platform/base/Colour.h"
+#include "platform/surface/PictureHolder.h"
+#include "platform/surface/Surface.h"
 #include "stylerbutton/draw/RecolourPicture.h"
 
 namespace styler {

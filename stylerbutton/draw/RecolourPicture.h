@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colour.h"
-#include "platform/PictureHolder.h"
+#include "platform/base/Colour.h"
+#include "platform/surface/PictureHolder.h"
 
 namespace styler {
 

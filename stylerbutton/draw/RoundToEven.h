@@ -4,19 +4,13 @@
 #include <limits>
 #include <optional>
 
+#include "platform/base/RoundHalfEven.h"
+
 namespace styler {
 
 // I(e): a drawing expression evaluated in floating point, converted once to the
-// nearest integer, ties to the even one (11.5 → 12, 12.5 → 12). Adding and taking
-// away 1.5·2^52 leaves the rounding to the FPU's default mode, round-half-even,
-// without a library call; the range guard keeps the trick exact.
-constexpr double RoundHalfEven(double v)
-{
-    constexpr double kMagic = 6755399441055744.0;   // 1.5 · 2^52
-    if (!(v > -kMagic / 2 && v < kMagic / 2))
-        return v;   // already integral (or NaN)
-    return v >= 0 ? (v + kMagic) - kMagic : (v - kMagic) + kMagic;
-}
+// nearest integer, ties to the even one (platform::RoundHalfEven).
+using platform::RoundHalfEven;
 
 // I() as a 32-bit integer; nothing when the value does not fit (the overflow error
 // of the conversion).

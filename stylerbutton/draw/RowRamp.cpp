@@ -3,12 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
-#define STYLER_ROW_RAMP_AVX2 1   // compiled for AVX2 on its own, taken when the processor has it
-#endif
+#include "platform/base/CpuFeatures.h"
+#include "platform/base/RoundHalfEven.h"
 
 namespace styler {
 namespace {
@@ -34,7 +30,7 @@ void FillScalar(std::uint8_t* row, double x, std::int32_t count, const double (&
 bool SumsStayExact(const RampStep& step)
 {
     constexpr float kFinest = 0x1p-20f;   // a margin below the limit
-#if defined(__SSE2__)
+#if defined(PLATFORM_HAVE_SSE2)
     // Once per row, so without branches: the three magnitudes at once.
     const __m128 steps = _mm_setr_ps(step.Blue, step.Green, step.Red, 0.0f);
     const __m128 magnitudes = _mm_andnot_ps(_mm_set1_ps(-0.0f), steps);
@@ -47,7 +43,7 @@ bool SumsStayExact(const RampStep& step)
 #endif
 }
 
-#if defined(__SSE2__)
+#if defined(PLATFORM_HAVE_SSE2)
 // Four pixels are twelve channel values, blue, green, red of pixel 0, then of
 // pixel 1 and so on: six pairs of doubles, named by their channels and pixels
 // (rb01: red of pixel 0, blue of pixel 1). Each lane starts at its entry's exact
@@ -71,7 +67,7 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
     const __m128d fourBg = _mm_set_pd(4.0 * steps[1], 4.0 * steps[0]);
     const __m128d fourRb = _mm_set_pd(4.0 * steps[0], 4.0 * steps[2]);
     const __m128d fourGr = _mm_set_pd(4.0 * steps[2], 4.0 * steps[1]);
-    const __m128d magic = _mm_set1_pd(6755399441055744.0);   // 1.5 · 2^52
+    const __m128d magic = _mm_set1_pd(platform::kRoundHalfEvenMagic);
     const auto low32 = [&](__m128d a, __m128d b) {   // the rounded lanes of a, then of b
         return _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(_mm_add_pd(a, magic)),
                                                _mm_castpd_ps(_mm_add_pd(b, magic)), _MM_SHUFFLE(2, 0, 2, 0)));
@@ -103,7 +99,7 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
 }
 #endif
 
-#if defined(STYLER_ROW_RAMP_AVX2)
+#if defined(PLATFORM_HAVE_AVX2_PATH)
 // Eight pixels are 24 channel values in six vectors of four doubles: lane L of
 // vector v holds value v + 6L, so every vector holds one channel (v % 3) and
 // lane L gathers the six bytes 6L .. 6L + 5. The lanes sum exactly as in
@@ -112,21 +108,20 @@ std::int32_t FillFourAtATime(std::uint8_t* row, std::int64_t first, std::int32_t
 // holds its six bytes in bytes 0 .. 5 (bytes 6 and 7 get the magic number's top
 // bits). One byte shuffle closes the gaps, twelve bytes to each half, and two
 // overlapping sixteen-byte stores, in order, leave the 24 bytes.
-#define STYLER_AVX2 __attribute__((target("avx2")))
 
 // step × x + start for the four lanes of x.
-STYLER_AVX2 inline __m256d Initial(double step, __m256d x, double start)
+PLATFORM_AVX2 inline __m256d Initial(double step, __m256d x, double start)
 {
     return _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(step), x), _mm256_set1_pd(start));
 }
 
 // The rounded value in the low byte (see above), moved up by shift bits.
-STYLER_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
+PLATFORM_AVX2 inline __m256i Rounded(__m256d v, __m256d magic, int shift)
 {
     return _mm256_slli_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), shift);
 }
 
-STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
+PLATFORM_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first, std::int32_t count,
                                           const double (&steps)[3], const ColourTriple& start)
 {
     if (count < 8)
@@ -139,7 +134,7 @@ STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first,
     const __m256d eightB = _mm256_set1_pd(8.0 * steps[0]);
     const __m256d eightG = _mm256_set1_pd(8.0 * steps[1]);
     const __m256d eightR = _mm256_set1_pd(8.0 * steps[2]);
-    const __m256d magic = _mm256_set1_pd(6755399441055744.0);   // 1.5 · 2^52
+    const __m256d magic = _mm256_set1_pd(platform::kRoundHalfEvenMagic);
     constexpr char kNone = -1;
     const __m256i close = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, kNone, kNone, kNone, kNone,  //
                                            0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, kNone, kNone, kNone, kNone);
@@ -172,12 +167,6 @@ STYLER_AVX2 std::int32_t FillEightAtATime(std::uint8_t* row, std::int64_t first,
     }
     return i;
 }
-
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // The wide loops return how many pixels they wrote. They are leaves: the AVX2 one
@@ -193,32 +182,25 @@ std::int32_t NoneWide(std::uint8_t*, std::int64_t, std::int32_t, const double (&
 // The wide loop of a path; none when the processor lacks it.
 Wide WideOf(RowRampPath path)
 {
+    if (!platform::Runs(path))
+        return nullptr;
     switch (path) {
     case RowRampPath::OnePixel:
         return &NoneWide;
     case RowRampPath::FourPixels:
-#if defined(__SSE2__)
+#if defined(PLATFORM_HAVE_SSE2)
         return &FillFourAtATime;
 #else
-        return nullptr;
+        break;
 #endif
     case RowRampPath::EightPixels:
-#if defined(STYLER_ROW_RAMP_AVX2)
-        return HasAvx2() ? &FillEightAtATime : nullptr;
+#if defined(PLATFORM_HAVE_AVX2_PATH)
+        return &FillEightAtATime;
 #else
-        return nullptr;
+        break;
 #endif
     }
     return nullptr;
-}
-
-Wide Widest()
-{
-    for (RowRampPath path : {RowRampPath::EightPixels, RowRampPath::FourPixels}) {
-        if (Wide wide = WideOf(path))
-            return wide;
-    }
-    return &NoneWide;
 }
 
 // A whole row: the wide loop where the row's steps sum exactly, then one pixel at
@@ -246,7 +228,7 @@ bool FillRowRampVia(RowRampPath path, std::uint8_t* row, std::int64_t first, std
 void FillRowRamp(std::uint8_t* row, std::int64_t first, std::int32_t count, const RampStep& step,
                  const ColourTriple& start)
 {
-    static const Wide widest = Widest();
+    static const Wide widest = WideOf(platform::WidestPath());
     Fill(widest, row, first, count, step, start);
 }
 

@@ -6,6 +6,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "platform/base/CpuFeatures.h"
 #include "stylerbutton/draw/ColourRamp.h"
 
 namespace styler {
@@ -43,7 +44,7 @@ inline RampStep RowStepOf(std::int32_t N, const ColourTriple& Start, const Colou
 // The ways the row fill can work. FillRowRamp takes the widest the processor has;
 // each one falls back to one pixel at a time for what it does not cover (a short
 // row, its tail, a step too fine to sum exactly).
-enum class RowRampPath { OnePixel, FourPixels, EightPixels };
+using RowRampPath = platform::PixelPath;
 
 // FillRowRamp through one given path, so that tests can hold every path against
 // the definition. False, writing nothing, when the processor lacks it.

@@ -1,6 +1,6 @@
 #include "stylerbutton/paint/Recipe.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/raster/DeviceContext.h"
 #include "stylerbutton/draw/FocusRect.h"
 #include "stylerbutton/draw/FourColourGradient.h"
 #include "stylerbutton/draw/GradientFillRect.h"

@@ -5,12 +5,12 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
-#include "platform/Colour.h"
-#include "platform/PictureHolder.h"
-#include "platform/Raster.h"
-#include "platform/Surface.h"
-#include "stylerbutton/draw/Caption.h"
+#include "platform/base/Colour.h"
+#include "platform/surface/PictureHolder.h"
+#include "platform/raster/Raster.h"
+#include "platform/surface/Surface.h"
 #include "stylerbutton/draw/Icon.h"
+#include "stylerbutton/paint/Look.h"
 
 namespace styler::paint {
 
@@ -19,19 +19,6 @@ using platform::Rgb;
 // Direction of a two-colour gradient, as the last item of Grad: V runs top to
 // bottom, H left to right (H here never means the height).
 enum class Blend : std::uint32_t { H = platform::GRADIENT_FILL_RECT_H, V = platform::GRADIENT_FILL_RECT_V };
-
-// Everything the steps of one repaint read, taken from the button once.
-struct Look {
-    bool Enabled = true;
-    bool Hovering = false, HasFocus = false, Pressed = false;
-    bool FocusDottedRect = true;
-    std::int32_t R = 1;   // RoundedValue, already raised to at least 1
-    QString Caption;
-    std::int32_t CaptionAlignment = 5;
-    CaptionStyle caption;
-    IconStyle icon;
-    platform::ColourValue ForeColor = 0, CaptionDisableColor = 0;
-};
 
 // The recipe notation: one call per operation, carried out at once on the surface.
 // Integer arguments arrive as the double value of the expression exactly as the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 // Theme 1: a dark face of gradients only, lighter toward the bottom edge.
 namespace styler::paint::Theme1 {

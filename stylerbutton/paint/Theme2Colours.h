@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 // Theme 2: a light face, two gradient bands inside a blue-grey and two white outlines.
 namespace styler::paint::Theme2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 // Theme 3: a face mirrored about its vertical centre line, grey at rest and blue
 // under the cursor, with the focus or pressed; flat light grey when disabled.

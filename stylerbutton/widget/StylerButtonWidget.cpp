@@ -5,8 +5,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-#include "platform/Himetric.h"
-#include "platform/LiveWindowing.h"
+#include "platform/store/Himetric.h"
+#include "platform/windowing/LiveWindowing.h"
 #include "stylerbutton/widget/StylerButtonAccessible.h"
 #include "stylerbutton/widget/VirtualKeys.h"
 

@@ -4,8 +4,8 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
-#include "platform/DesignFile.h"
-#include "platform/Windowing.h"
+#include "platform/store/DesignFile.h"
+#include "platform/windowing/Windowing.h"
 #include "stylerbutton/StylerButton.h"
 
 namespace styler {

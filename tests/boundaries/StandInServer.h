@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -22,6 +23,8 @@ public:
     QByteArray contentType = "text/plain";
     QByteArray lastTarget;         // the request target of the last request, as sent
     QByteArray lastLookupTarget;   // the last one that carries a pick code: side pages may come later
+    QList<QByteArray> lookupTargets;   // every request target that carried a pick code, in order
+    qint64 lookupBytesWritten = 0;     // bytes of lookup answers the network has taken so far
 
     enum class Lookup { Answered, Silent, HalfThenSilent };
     Lookup lookup = Lookup::Answered;   // how requests that carry a pick code are answered
@@ -49,10 +52,13 @@ private:
             const QByteArray requestLine = received.left(received.indexOf("\r\n"));
             const QList<QByteArray> parts = requestLine.split(' ');
             lastTarget = parts.size() > 1 ? parts[1] : QByteArray();
-            if (lastTarget.contains("pickcode="))
-                lastLookupTarget = lastTarget;
             received.clear();
             const bool isLookup = lastTarget.contains("pickcode=");
+            if (isLookup) {
+                lastLookupTarget = lastTarget;
+                lookupTargets << lastTarget;
+                connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { lookupBytesWritten += bytes; });
+            }
             if (isLookup && lookup == Lookup::Silent)
                 return;   // the connection stays open until the server goes
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "

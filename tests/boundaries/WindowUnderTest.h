@@ -4,8 +4,8 @@
 
 #include <QtCore/QStringList>
 
-#include "StandInServer.h"
-#include "window/Form1.h"
+#include "tests/boundaries/StandInServer.h"
+#include "app/window/Form1.h"
 
 // The main window for boundary tests, shown, with both of its hosts on the stand-in
 // service: the banner "opens" its page without a browser, and every message the window

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ReferenceClean.h"
-#include "StandInServer.h"
-#include "ToolProcess.h"
-#include "lookup/LookupUrl.h"
-#include "lookup/WireUrl.h"
+#include "tests/app/lookup/ReferenceClean.h"
+#include "tests/boundaries/StandInServer.h"
+#include "tests/boundaries/ToolProcess.h"
+#include "app/lookup/LookupUrl.h"
+#include "app/lookup/WireUrl.h"
 
 // veskar-resolve with inputs far beyond what the service sends: pick codes as long as one
 // program argument can be, answers of 100 MiB, answers that are not UTF-8. Each is handled

@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "ToolProcess.h"
+#include "tests/boundaries/ToolProcess.h"
 
 // Every command-line program of ours refuses an argument it does not understand the same
 // way: exit status 64 (EX_USAGE), nothing on standard output, and on standard error a line

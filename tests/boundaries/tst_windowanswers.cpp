@@ -4,13 +4,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
-#include "StandInServer.h"
-#include "WindowUnderTest.h"
-#include "lookup/CleanLookupText.h"
-#include "platform/WebBrowser.h"
-#include "veskar-helper/WebEngineEnvironment.h"
-#include "window/Form1.h"
-#include "window/Form1Texts.h"
+#include "tests/boundaries/StandInServer.h"
+#include "tests/common/NeedsDisplay.h"
+#include "tests/boundaries/WindowUnderTest.h"
+#include "app/lookup/CleanLookupText.h"
+#include "platform/web/WebBrowser.h"
+#include "app/veskar-helper/WebEngineEnvironment.h"
+#include "app/window/Form1.h"
+#include "app/window/Form1Texts.h"
 
 // What the service answers, at its extremes: bytes that are not UTF-8, a page that never
 // finishes, a result too big for the result box, and 100 MiB. Whatever comes, the extract
@@ -63,8 +64,6 @@ QByteArray Utf16LittleEndianWithMark(const QString& text)
 
 void TestWindowAnswers::initTestCase()
 {
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        QSKIP("needs a display for the window's browsers: run under xvfb-run -a");
     QVERIFY(server_.Listen());
 }
 
@@ -227,7 +226,8 @@ void TestWindowAnswers::hundredMebibyteAnswer()
     server_.body = line.repeated(1024 * 1024);
 
     LookUp(false);
-    QTest::qWait(500);
+    // The window is checked while the browser takes the answer in.
+    QTRY_VERIFY_WITH_TIMEOUT(server_.lookupBytesWritten > 0, 60000);
     VerifyNothingTypedIsLost();
     text3_->setText(kNotes);
     QSignalSpy done(browser_, &platform::WebBrowser::DownloadComplete);
@@ -244,6 +244,8 @@ void TestWindowAnswers::hundredMebibyteAnswer()
 
 int main(int argc, char** argv)
 {
+    if (test_display::SkipWithout("a display for the window's browsers"))
+        return test_display::kSkipExitCode;
     veskar::PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     TestWindowAnswers test;

@@ -2,13 +2,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
-#include "StandInServer.h"
-#include "WindowUnderTest.h"
-#include "lookup/LookupUrl.h"
-#include "platform/WebBrowser.h"
-#include "veskar-helper/WebEngineEnvironment.h"
-#include "window/Form1.h"
-#include "window/Form1Texts.h"
+#include "tests/boundaries/StandInServer.h"
+#include "tests/common/NeedsDisplay.h"
+#include "tests/boundaries/WindowUnderTest.h"
+#include "app/lookup/LookupUrl.h"
+#include "platform/web/WebBrowser.h"
+#include "app/veskar-helper/WebEngineEnvironment.h"
+#include "app/window/Form1.h"
+#include "app/window/Form1Texts.h"
 
 // The pick-code box takes a code of any length and the lookup sends all of it: the code goes
 // out unchecked. A QLineEdit stops at 32767 characters unless told otherwise, and used to cut
@@ -49,8 +50,6 @@ qsizetype AddressWithoutCode(const QString& host)
 
 void TestWindowText::initTestCase()
 {
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        QSKIP("needs a display for the window's browsers: run under xvfb-run -a");
     QVERIFY(server_.Listen());
     server_.body = "{}";
 }
@@ -131,12 +130,19 @@ void TestWindowText::addressBeyondTheBrowserIsRefused()
     auto* browser = form_->findChild<platform::WebBrowser*>(QStringLiteral("WebBrowser1"));
     QVERIFY(browser);
     QVERIFY(browser->Document().IsNull());
-    QTest::qWait(200);
-    QVERIFY(server_.lastLookupTarget.isEmpty());
+    // A lookup of a short code afterwards goes out; the refused one never went before it.
+    server_.lookupTargets.clear();
+    Paste(QStringLiteral("after"));
+    LookUp();
+    QTRY_VERIFY_WITH_TIMEOUT(!server_.lookupTargets.isEmpty(), 60000);
+    QCOMPARE(server_.lookupTargets.size(), 1);
+    QVERIFY(server_.lookupTargets[0].contains("pickcode=after&"));
 }
 
 int main(int argc, char** argv)
 {
+    if (test_display::SkipWithout("a display for the window's browsers"))
+        return test_display::kSkipExitCode;
     veskar::PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     TestWindowText test;

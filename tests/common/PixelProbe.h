@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include "platform/Colour.h"
+#include "platform/base/Colour.h"
 
 // Tiny fixtures for the drawing tests, pre-filled with a sentinel colour so that any
 // pixel a primitive leaves alone stands out, and one-line pixel probes.
@@ -27,6 +28,12 @@ inline QImage Fixture(int width = 12, int height = 8, platform::ColourValue fill
 inline platform::ColourValue PixelAt(const QImage& image, int x, int y)
 {
     return platform::FromPixel(image.pixel(x, y));
+}
+
+// The same probe as Qt's colour, for tests that compare with QColor values.
+inline QColor ColorAt(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
 }
 
 // How many pixels are colour.

@@ -2,7 +2,7 @@
 
 #include <QtCore/QStringList>
 
-#include "platform/MessageBox.h"
+#include "platform/windowing/MessageBox.h"
 #include "stylerbutton/StylerButton.h"
 #include "stylerbutton/widget/StylerButtonWidget.h"
 

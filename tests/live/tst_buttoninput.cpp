@@ -1,8 +1,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
-#include "LiveFixture.h"
-#include "platform/ScriptedWindowing.h"
+#include "tests/live/LiveFixture.h"
+#include "platform/windowing/ScriptedWindowing.h"
 
 using live::FlagsOf;
 using live::FlagText;

@@ -2,9 +2,9 @@
 
 #include <QtTest/QtTest>
 
-#include "platform/DesignFile.h"
-#include "platform/Himetric.h"
-#include "platform/ScriptedWindowing.h"
+#include "platform/store/DesignFile.h"
+#include "platform/store/Himetric.h"
+#include "platform/windowing/ScriptedWindowing.h"
 #include "stylerbutton/PropertyTable.h"
 #include "stylerbutton/RecordingHost.h"
 #include "stylerbutton/StylerButton.h"

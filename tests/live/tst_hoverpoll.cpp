@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 
-#include "LiveFixture.h"
-#include "platform/ScriptedWindowing.h"
+#include "tests/live/LiveFixture.h"
+#include "platform/windowing/ScriptedWindowing.h"
 
 using live::FlagText;
 using styler::StylerButtonWidget;

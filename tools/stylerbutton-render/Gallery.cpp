@@ -1,13 +1,13 @@
-#include "Gallery.h"
+#include "tools/stylerbutton-render/Gallery.h"
 
 #include <array>
 
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 
-#include "Render.h"
-#include "platform/Colour.h"
-#include "platform/Picture.h"
+#include "tools/stylerbutton-render/Render.h"
+#include "platform/base/Colour.h"
+#include "platform/surface/Picture.h"
 
 namespace render {
 

@@ -1,8 +1,8 @@
-#include "Options.h"
+#include "tools/stylerbutton-render/Options.h"
 
 #include <QtCore/QRegularExpression>
 
-#include "ValueText.h"
+#include "tools/stylerbutton-render/ValueText.h"
 
 namespace render {
 

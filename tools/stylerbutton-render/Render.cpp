@@ -1,4 +1,4 @@
-#include "Render.h"
+#include "tools/stylerbutton-render/Render.h"
 
 #include "stylerbutton/RecordingHost.h"
 

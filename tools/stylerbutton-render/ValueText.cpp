@@ -1,12 +1,12 @@
-#include "ValueText.h"
+#include "tools/stylerbutton-render/ValueText.h"
 
 #include <limits>
 
 #include <QtCore/QStringList>
 
-#include "platform/Colour.h"
-#include "platform/Font.h"
-#include "platform/Picture.h"
+#include "platform/base/Colour.h"
+#include "platform/text/Font.h"
+#include "platform/surface/Picture.h"
 
 namespace render {
 

@@ -3,10 +3,10 @@
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 
-#include "Gallery.h"
-#include "Options.h"
-#include "Render.h"
-#include "ValueText.h"
+#include "tools/stylerbutton-render/Gallery.h"
+#include "tools/stylerbutton-render/Options.h"
+#include "tools/stylerbutton-render/Render.h"
+#include "tools/stylerbutton-render/ValueText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ByteStreams.h"
+#include "tools/veskar-resolve/ByteStreams.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -28,10 +28,10 @@ InputBytes::InputBytes(int fd)
 
 InputBytes::~InputBytes()
 {
-    if (m_mapped)
-        munmap(m_data, m_size);
+    if (mapped_)
+        munmap(data_, size_);
     else
-        std::free(m_data);
+        std::free(data_);
 }
 
 bool InputBytes::Map(int fd, std::size_t size)
@@ -44,35 +44,35 @@ bool InputBytes::Map(int fd, std::size_t size)
     if (mapped == MAP_FAILED)
         return false;
     madvise(mapped, size, MADV_SEQUENTIAL);
-    m_data = static_cast<char*>(mapped);
-    m_size = size;
-    m_mapped = true;
+    data_ = static_cast<char*>(mapped);
+    size_ = size;
+    mapped_ = true;
     return true;
 }
 
 void InputBytes::ReadAll(int fd, std::size_t capacity)
 {
     for (;;) {
-        if (!m_data || m_size == capacity) {
-            capacity = m_data ? capacity * 2 : capacity;
+        if (!data_ || size_ == capacity) {
+            capacity = data_ ? capacity * 2 : capacity;
             // realloc of a big block remaps its pages instead of copying them
-            void* grown = std::realloc(m_data, capacity);
+            void* grown = std::realloc(data_, capacity);
             if (!grown) {
-                m_error = "out of memory after " + std::to_string(m_size) + " bytes";
+                error_ = "out of memory after " + std::to_string(size_) + " bytes";
                 return;
             }
-            m_data = static_cast<char*>(grown);
+            data_ = static_cast<char*>(grown);
         }
-        const ssize_t got = read(fd, m_data + m_size, capacity - m_size);
+        const ssize_t got = read(fd, data_ + size_, capacity - size_);
         if (got == 0)
             return;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            m_error = std::strerror(errno);
+            error_ = std::strerror(errno);
             return;
         }
-        m_size += static_cast<std::size_t>(got);
+        size_ += static_cast<std::size_t>(got);
     }
 }
 

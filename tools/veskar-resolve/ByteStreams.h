@@ -15,17 +15,17 @@ public:
     InputBytes(const InputBytes&) = delete;
     InputBytes& operator=(const InputBytes&) = delete;
 
-    std::string_view View() const { return {m_data, m_size}; }
-    const std::string& Error() const { return m_error; }  // non-empty: why reading stopped
+    std::string_view View() const { return {data_, size_}; }
+    const std::string& Error() const { return error_; }  // non-empty: why reading stopped
 
 private:
     bool Map(int fd, std::size_t size);
     void ReadAll(int fd, std::size_t capacity);
 
-    char* m_data = nullptr;
-    std::size_t m_size = 0;
-    bool m_mapped = false;
-    std::string m_error;
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;
+    std::string error_;
 };
 
 // Writes all bytes; returns "" or why writing failed.

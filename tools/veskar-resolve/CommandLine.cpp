@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/veskar-resolve/CommandLine.h"
 
 #include <charconv>
 

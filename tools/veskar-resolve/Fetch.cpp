@@ -1,4 +1,4 @@
-#include "Fetch.h"
+#include "tools/veskar-resolve/Fetch.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>

@@ -1,4 +1,4 @@
-#include "Usage.h"
+#include "tools/veskar-resolve/Usage.h"
 
 namespace resolve {
 namespace {

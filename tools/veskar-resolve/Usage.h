@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "CommandLine.h"
+#include "tools/veskar-resolve/CommandLine.h"
 
 namespace resolve {
 

@@ -8,13 +8,13 @@
 
 #include <unistd.h>
 
-#include "ByteStreams.h"
-#include "CommandLine.h"
-#include "Fetch.h"
-#include "Usage.h"
-#include "lookup/CleanLookupText.h"
-#include "lookup/LookupUrl.h"
-#include "lookup/WireUrl.h"
+#include "tools/veskar-resolve/ByteStreams.h"
+#include "tools/veskar-resolve/CommandLine.h"
+#include "tools/veskar-resolve/Fetch.h"
+#include "tools/veskar-resolve/Usage.h"
+#include "app/lookup/CleanLookupText.h"
+#include "app/lookup/LookupUrl.h"
+#include "app/lookup/WireUrl.h"
 
 namespace {
 
