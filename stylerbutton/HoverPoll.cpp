@@ -24,7 +24,7 @@ namespace styler {
 // second to learn nothing.
 void StylerButton::tmrCheck_Timer()
 {
-    if (!m.Enabled)
+    if (!m.Enabled || !hostEnabled_)
         return;   // frozen while disabled; the timer keeps running
     tmrCheck_.SetEnabled(false);
 

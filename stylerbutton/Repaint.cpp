@@ -8,10 +8,11 @@ namespace styler {
 
 paint::Look StylerButton::CurrentLook() const
 {
+    const bool enabled = m.Enabled && hostEnabled_;
     paint::Look look;
     look.Theme = m.Theme;
     look.Font = m.Font;
-    look.Enabled = m.Enabled;
+    look.Enabled = enabled;
     look.Hovering = m.Flags.Hovering;
     look.HasFocus = m.Flags.HasFocus;
     look.Pressed = m.Flags.Pressed;
@@ -20,11 +21,17 @@ paint::Look StylerButton::CurrentLook() const
     look.Caption = m.Caption;
     look.CaptionAlignment = m.CaptionAlignment;
     look.caption = {m.CaptionOffsetX, m.CaptionOffsetY, m.ShadowOffsetX, m.ShadowOffsetY,
-                    m.Enabled,        m.CaptionEffect,  m.CaptionEffectColor, m.ForeColor};
-    look.icon = {m.Enabled, m.IconAlignment, m.IconTransparentColour, m.IconDisableColor};
+                    enabled,          m.CaptionEffect,  m.CaptionEffectColor, m.ForeColor};
+    look.icon = {enabled, m.IconAlignment, m.IconTransparentColour, m.IconDisableColor};
     look.ForeColor = m.ForeColor;
     look.CaptionDisableColor = m.CaptionDisableColor;
     return look;
+}
+
+void StylerButton::SetHostEnabled(bool enabled)
+{
+    hostEnabled_ = enabled;
+    DrawButton();
 }
 
 // The whole face, every time, complete when this returns.

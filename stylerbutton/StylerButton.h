@@ -68,6 +68,11 @@ public:
     void SetFocusDottedRect(bool value);
     bool Enabled() const { return m.Enabled; }
     void SetEnabled(bool value);
+    // The host has disabled the button's window from outside (a disabled parent
+    // window): the button looks disabled and its hover poll rests until the host
+    // enables it again. Not a property: Enabled keeps its value. Repaints.
+    void SetHostEnabled(bool enabled);
+    bool HostEnabled() const { return hostEnabled_; }
     const platform::FontRef& Font() const { return m.Font; }   // the stored object itself
     void SetFont(platform::FontRef value);                      // also becomes the surface's font
     platform::ColourValue IconTransparentColour() const { return m.IconTransparentColour; }
@@ -163,6 +168,7 @@ private:
     platform::PictureHolder imgIcon_;
     platform::PictureHolder imgDis_;
     platform::Timer tmrCheck_;
+    bool hostEnabled_ = true;
     std::shared_ptr<char> pollAlive_;   // a parked poll wakes only while this lives
 };
 

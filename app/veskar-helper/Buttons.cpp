@@ -27,7 +27,7 @@ ButtonFactory MakeCommandButtons(const QString& designPath, const platform::Warn
             sink(QStringLiteral("%1: the design has no [%2]; it starts as a new button").arg(designPath, name));
             widget->InitNew();
         }
-        widget->Button().Events.Click = std::move(onClick);
+        QObject::connect(widget, &styler::StylerButtonWidget::clicked, widget, std::move(onClick));
         return widget;
     };
 }

@@ -37,7 +37,7 @@ QAccessible::State StylerButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     // The button's own Enabled, not the window's: the window stays enabled.
-    state.disabled = !button()->Button().Enabled();
+    state.disabled = !button()->Button().Enabled() || !button()->QWidget::isEnabled();
     state.pressed = button()->Button().Flags().Pressed;
     return state;
 }
