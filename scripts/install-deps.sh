@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libbenchmark-dev libbenchmark-tools python3-scipy
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick
   python3
 )

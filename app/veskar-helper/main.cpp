@@ -8,6 +8,7 @@
 
 #include "app/demo/DemoService.h"
 #include "app/veskar-helper/Buttons.h"
+#include "app/veskar-helper/ChineseInterface.h"
 #include "app/veskar-helper/HelperOptions.h"
 #include "app/veskar-helper/TimingReport.h"
 #include "app/veskar-helper/Tour.h"
@@ -30,11 +31,13 @@ int main(int argc, char** argv)
     }
 
     veskar::PrepareWebEngineEnvironment();
+    veskar::PrepareChineseBrowser();
     // WebEngine lists its start-up settings on every start; QT_LOGGING_RULES can bring them back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     // Our options are read above; Qt gets none of them.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    veskar::InstallChineseTranslations(app);
 
     veskar::Form1Hosts hosts = veskar::Form1Hosts::Default();
     if (!parsed.options.serviceHost.isEmpty())

@@ -18,7 +18,9 @@
 #include "app/lookup/LookupUrl.h"
 #include "app/lookup/WireUrl.h"
 #include "platform/text/Font.h"
+#include "app/window/BannerLink.h"
 #include "app/window/DesignLabel.h"
+#include "app/window/FrameAccessible.h"
 #include "app/window/Form1Texts.h"
 
 namespace veskar {
@@ -62,6 +64,19 @@ QWidget* MakePlainButton(QWidget* parent, const QString& name, std::function<voi
     return button;
 }
 
+// An address in a message: at most 160 bytes of it, and its size when it is longer.
+QString ShortenedAddress(const QString& address)
+{
+    constexpr qsizetype kShown = 160;
+    const QByteArray bytes = address.toUtf8();
+    if (bytes.size() <= kShown)
+        return address;
+    qsizetype cut = kShown;
+    while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
+        --cut;   // never half a character
+    return QString::fromUtf8(bytes.left(cut)) + QStringLiteral("...（共 %1 字节）").arg(bytes.size());
+}
+
 bool IsClick(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
@@ -91,6 +106,8 @@ Form1::Form1(Form1Hosts hosts, Form1Services services, QWidget* parent)
         };
 
     setObjectName(QStringLiteral("Form1"));
+    InstallFrameAccessibility();
+    InstallBannerAccessibility();
     setWindowTitle(Form1Texts::Caption());
     setWindowIcon(assets::WindowIcon());
     setFont(DesignFont(u"微软雅黑", 9));
@@ -129,6 +146,17 @@ void Form1::CreateBrowsers()
         browser->installEventFilter(this);
     connect(WebBrowser1, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser1_DownloadComplete);
     connect(WebBrowser3, &platform::WebBrowser::DownloadComplete, this, &Form1::WebBrowser3_DownloadComplete);
+
+    // A renderer that dies leaves a grey pane: say so in it. The side pages come back at
+    // once; the lookup page comes back with the next lookup, which the user starts.
+    connect(WebBrowser1, &platform::WebBrowser::RendererGone, this,
+            [this] { WebBrowser1->ShowNotice(Form1Texts::LookupPaneGone()); });
+    for (platform::WebBrowser* pane : {WebBrowser2, WebBrowser3}) {
+        connect(pane, &platform::WebBrowser::RendererGone, this, [pane] {
+            pane->ShowNotice(Form1Texts::PaneReloading());
+            QTimer::singleShot(0, pane, [pane] { pane->reload(); });
+        });
+    }
 }
 
 void Form1::CreateControls()
@@ -174,17 +202,29 @@ void Form1::CreateControls()
 
     Label7 = MakeLabel(this, QStringLiteral("Label7"), Form1Texts::Label7(), {240, 432, 81, 17}, font());
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(assets::Banner());
-    Image1->setGeometry(16, 432, 200, 112);
-    Image1->installEventFilter(this);
+    auto* banner = new BannerLink(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setPixmap(assets::Banner());
+    banner->setGeometry(16, 432, 200, 112);
+    banner->SetDescription(Form1Texts::BannerName(HomePage()));
+    connect(banner, &BannerLink::activated, this, &Form1::Image1_Click);
+    Image1 = banner;
+
+    // Names for assistive technology: each text box by the label that describes it, the
+    // result box (which has none) by what it holds.
+    Label2->setBuddy(Text1);
+    Text1->setAccessibleName(Label2->text().chopped(1));   // without the closing colon
+    Label7->setBuddy(Text3);
+    Text3->setAccessibleName(Label7->text().chopped(1));
+    Text2->setAccessibleName(Form1Texts::ResultBoxName());
 }
 
 void Form1::SetTabOrder()
 {
-    // Labels and the banner take no focus; the rest in the order of the design.
-    QWidget* const order[] = {Text1, Text2, WebBrowser2, StylerButton1, StylerButton2, Text3, WebBrowser3, WebBrowser1};
+    // Labels take no focus; the rest in the order of the design, then the banner, so
+    // that the keyboard reaches everything the mouse does.
+    QWidget* const order[] = {Text1, Text2, WebBrowser2, StylerButton1, StylerButton2, Text3, WebBrowser3, WebBrowser1,
+                              Image1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -197,8 +237,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, &Form1::SetTabOrder);
     if (watched == Text1 && IsClick(watched, event))
         Text1_Click();
-    else if (watched == Image1 && IsClick(watched, event))
-        Image1_Click();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -243,9 +281,21 @@ void Form1::StylerButton1_Click()
 
 void Form1::StylerButton2_Click()
 {
+    // The browser's own error page for a failed load is no answer of the service: its
+    // text cleaned would pass for a result and replace a good one. An HTTP error answer
+    // of the service is cleaned as any other.
+    if (const std::optional<platform::WebLoadFailure>& failure = WebBrowser1->LastLoadFailure()) {
+        ShowMessage(Form1Texts::LookupFailed(ShortenedAddress(failure->address),
+                                             Form1Texts::NetworkCause(failure->code, failure->reason)));
+        return;
+    }
     // No page or no body: there is nothing to clean, and the result box ends up empty, as
     // for a blank page. A page that does not answer in time leaves it empty too, and says so.
     const platform::WebBodyRead read = WebBrowser1->Document().ReadBody();
+    if (read.outcome == platform::WebBodyRead::Outcome::PageGone) {
+        ShowMessage(Form1Texts::PageGone());
+        return;
+    }
     if (read.outcome == platform::WebBodyRead::Outcome::NoAnswer) {
         Text2->clear();
         ShowMessage(Form1Texts::PageDidNotAnswer((WebBrowser1->ScriptWait() + 999) / 1000));
@@ -270,9 +320,14 @@ void Form1::ShowMessage(const QString& text)
     services_.showMessage(this, Form1Texts::Caption(), text);
 }
 
+QString Form1::HomePage() const
+{
+    return QStringLiteral("http://") + hosts_.siteHost;
+}
+
 void Form1::Image1_Click()
 {
-    const QString address = QStringLiteral("http://") + hosts_.siteHost;
+    const QString address = HomePage();
     if (!services_.openUrl(QUrl(address, QUrl::TolerantMode)))
         ShowMessage(Form1Texts::NoWebBrowser(address));
 }

@@ -68,6 +68,7 @@ private:
     void SetDom(platform::WebDocument document);
 
     void ShowMessage(const QString& text); // a message box over the window, titled with its caption
+    QString HomePage() const;              // the maker's home page, which the banner opens
 
     Form1Hosts hosts_;
     Form1Services services_;

@@ -96,4 +96,51 @@ QString ResultTooLong(qsizetype characters, qsizetype limit)
         .arg(limit);
 }
 
+QString LookupFailed(const QString& address, const QString& cause)
+{
+    return QStringLiteral("没有取到服务的回答：%1\n原因：%2\n结果框保持原样。").arg(address, cause);
+}
+
+QString NetworkCause(int code, const QString& engineReason)
+{
+    // The engine's network error numbers for the usual ways a lookup fails.
+    switch (code) {
+    case -102: return QStringLiteral("服务拒绝了连接（服务没有运行，或端口不对）");
+    case -105: return QStringLiteral("找不到服务的主机名");
+    case -106: return QStringLiteral("网络已断开");
+    case -7:
+    case -118: return QStringLiteral("连接超时");
+    case -100:
+    case -101: return QStringLiteral("连接被服务关闭或重置");
+    case -109: return QStringLiteral("服务的地址无法访问");
+    default: return QStringLiteral("网络错误 %1（%2）").arg(code).arg(engineReason);
+    }
+}
+
+QString PageGone()
+{
+    return QStringLiteral("显示查询结果的网页进程已经意外结束，页面已不存在。\n结果框保持原样，请再点“%1”重新查询。")
+        .arg(LookupCaption());
+}
+
+QString LookupPaneGone()
+{
+    return QStringLiteral("网页进程意外结束。请再点“%1”重新查询。").arg(LookupCaption());
+}
+
+QString PaneReloading()
+{
+    return QStringLiteral("网页进程意外结束，正在重新载入……");
+}
+
+QString ResultBoxName()
+{
+    return QStringLiteral("整理结果");
+}
+
+QString BannerName(const QString& address)
+{
+    return QStringLiteral("打开作者主页 %1").arg(address);
+}
+
 } // namespace veskar::Form1Texts

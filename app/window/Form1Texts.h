@@ -20,5 +20,16 @@ QString NoWebBrowser(const QString& address);               // the banner's page
 QString AddressTooLong(qsizetype bytes, qsizetype limit);   // the lookup address is beyond the browser
 QString PageDidNotAnswer(int seconds);                      // the extract action's wait ran out
 QString ResultTooLong(qsizetype characters, qsizetype limit); // the cleaned text is beyond the result box
+QString LookupFailed(const QString& address, const QString& cause); // the browser shows its own error page
+QString NetworkCause(int code, const QString& engineReason);       // the network's reason, in words
+QString PageGone();                                         // the lookup page's renderer has ended
+
+// Notices inside a browser pane whose renderer has ended.
+QString LookupPaneGone();
+QString PaneReloading();
+
+// Names for assistive technology where no label names a control.
+QString ResultBoxName();
+QString BannerName(const QString& address);
 
 } // namespace veskar::Form1Texts

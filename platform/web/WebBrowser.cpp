@@ -5,6 +5,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtWidgets/QLabel>
 #include <QtWebEngineCore/QWebEnginePage>
 #include <QtWebEngineCore/QWebEngineScript>
 
@@ -65,6 +66,8 @@ WebBodyRead WebDocument::ReadBody() const
     using Outcome = WebBodyRead::Outcome;
     if (browser_.isNull())
         return {Outcome::NoBody, {}};
+    if (browser_->PageGone())
+        return {Outcome::PageGone, {}};   // a script would only wait in vain
     const std::optional<QVariant> text = browser_->RunScriptAndWait(kBodyTextScript);
     if (!text)
         return {Outcome::NoAnswer, {}};
@@ -97,6 +100,58 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent)
     // the window put the browser in its tab order now. The page's view then follows it.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool) { emit DownloadComplete(); });
+    connect(page(), &QWebEnginePage::loadingChanged, this, &WebBrowser::LoadingChanged);
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                pageGone_ = true;
+                emit RendererGone();
+            });
+}
+
+void WebBrowser::LoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        pageGone_ = false;
+        ShowNotice(QString());
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (!info.isErrorPage())
+            lastFailure_.reset();
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        // An HTTP error status comes with the server's own page: an answer like any other.
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            lastFailure_.reset();
+        else
+            lastFailure_ = WebLoadFailure{info.url().toString(), info.errorCode(), info.errorString()};
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        break;
+    }
+}
+
+void WebBrowser::ShowNotice(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (notice_)
+            notice_->hide();
+        return;
+    }
+    if (!notice_) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName(QStringLiteral("notice"));
+        notice_->setWordWrap(true);
+        notice_->setAlignment(Qt::AlignCenter);
+        notice_->setAutoFillBackground(true);
+        notice_->setMargin(8);
+    }
+    notice_->setText(text);
+    notice_->setGeometry(rect());
+    notice_->show();
+    notice_->raise();
 }
 
 bool WebBrowser::Navigate(const QString& address)

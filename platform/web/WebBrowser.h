@@ -4,7 +4,10 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWebEngineCore/QWebEngineLoadingInfo>
 #include <QtWebEngineWidgets/QWebEngineView>
+
+class QLabel;
 
 namespace platform {
 
@@ -21,6 +24,7 @@ struct WebBodyRead {
         Text,     // the page answered with its body's text (which may be empty)
         NoBody,   // there is no document, or it has no body
         NoAnswer, // the page did not answer within the browser's wait: busy or still arriving
+        PageGone, // the page's renderer process has ended; nothing will answer until a new load
     };
     Outcome outcome = Outcome::NoBody;
     QString innerText; // empty unless outcome is Text
@@ -54,6 +58,15 @@ private:
 
     QPointer<WebBrowser> browser_;
     quint64 hookToken_ = 0; // marks the hooked page; 0 while not hooked
+};
+
+// Why the last load of a browser showed the engine's own error page instead of an answer:
+// the address asked for and the network's reason (connection refused, name not resolved,
+// time-out, ...). An HTTP error status is an answer, not a failed load.
+struct WebLoadFailure {
+    QString address;
+    int code = 0;       // the engine's network error number (negative), 0 if none was given
+    QString reason;     // the engine's own wording
 };
 
 // An embedded browser with the few members the window relies on: Navigate, Document and
@@ -93,13 +106,29 @@ public:
     // Runs a script in our isolated world without waiting for it.
     void RunScript(const QString& script);
 
+    // The failure of the last load, while the browser shows its own error page for it.
+    const std::optional<WebLoadFailure>& LastLoadFailure() const { return lastFailure_; }
+
+    // Whether the page's renderer process has ended abnormally since the last load began.
+    bool PageGone() const { return pageGone_; }
+
+    // A line of text over the pane (an empty text takes it away); a new load takes it away.
+    void ShowNotice(const QString& text);
+
 signals:
     // Each finished load, successful or not; one page may report more than once.
     void DownloadComplete();
+    // The renderer process of the page ended abnormally: the pane shows nothing now.
+    void RendererGone();
 
 private:
+    void LoadingChanged(const QWebEngineLoadingInfo& info);
+
     bool navigated_ = false;
+    bool pageGone_ = false;
     int scriptWaitMs_ = 3000;
+    std::optional<WebLoadFailure> lastFailure_;
+    QPointer<QLabel> notice_;
 };
 
 } // namespace platform

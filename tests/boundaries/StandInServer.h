@@ -16,11 +16,14 @@ namespace boundary {
 class StandInServer : public QObject {
 public:
     bool Listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+    // The service stops: its port refuses connections from now on.
+    void Close() { server_.close(); }
     quint16 Port() const { return server_.serverPort(); }
     QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(Port()); }
 
     QByteArray body;
     QByteArray contentType = "text/plain";
+    QByteArray status = "200 OK";   // the status line's code and reason
     QByteArray lastTarget;         // the request target of the last request, as sent
     QByteArray lastLookupTarget;   // the last one that carries a pick code: side pages may come later
     QList<QByteArray> lookupTargets;   // every request target that carried a pick code, in order
@@ -61,7 +64,7 @@ private:
             }
             if (isLookup && lookup == Lookup::Silent)
                 return;   // the connection stays open until the server goes
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType + "\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
             if (isLookup && lookup == Lookup::HalfThenSilent) {
                 socket->write(body.left(body.size() / 2));
