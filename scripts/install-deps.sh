@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev libbenchmark-tools python3-scipy
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus
   python3
 )
 

@@ -147,9 +147,12 @@ void TestFailedPages::deadSidePaneReloads()
 {
     auto* help = form_->findChild<platform::WebBrowser*>(QStringLiteral("WebBrowser2"));
     QVERIFY(help);
-    QTRY_VERIFY_WITH_TIMEOUT(help->page()->renderProcessPid() > 0, 60000);
     QSignalSpy loaded(help, &platform::WebBrowser::DownloadComplete);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && help->page()->renderProcessPid() > 0, 60000);
+    loaded.clear();
+    QSignalSpy gone(help, &platform::WebBrowser::RendererGone);
     QCOMPARE(::kill(pid_t(help->page()->renderProcessPid()), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!gone.isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && !help->PageGone(), 60000);
 }
 

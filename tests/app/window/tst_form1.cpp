@@ -146,7 +146,7 @@ private slots:
     void lookupThenExtract_data();
     void lookupThenExtract();
     void extractWithoutPageEmptiesResult();
-    void unreachableServiceIsCleanedLikeAnyPage();
+    void unreachableServiceKeepsTheResultBox();
     void contextMenuFollowsLastDownload();
     void bannerOpensHomePage_data();
     void bannerOpensHomePage();
@@ -313,8 +313,9 @@ void TestForm1::focusStartsInText1AndTabFollowsDesign()
     QCOMPARE(Control<QPlainTextEdit>(shared_.get(), "Text2")->toPlainText(), QString());
     QCOMPARE(Control<QLineEdit>(shared_.get(), "Text3")->text(), QString());
 
+    // The banner last, so that the keyboard reaches it too.
     const QStringList expected = {"Text1", "Text2", "WebBrowser2", "StylerButton1",
-                                  "StylerButton2", "Text3", "WebBrowser3", "WebBrowser1"};
+                                  "StylerButton2", "Text3", "WebBrowser3", "WebBrowser1", "Image1"};
     QCOMPARE(TabStops(shared_.get()), expected);
 
     // Tab leaves the multi-line result box instead of going into it as a character.
@@ -407,18 +408,24 @@ void TestForm1::extractWithoutPageEmptiesResult()
     QCOMPARE(text2->toPlainText(), QString());
 }
 
-void TestForm1::unreachableServiceIsCleanedLikeAnyPage()
+void TestForm1::unreachableServiceKeepsTheResultBox()
 {
     QTcpServer closed; // a port that was free a moment ago and now has no listener
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 port = closed.serverPort();
     closed.close();
 
-    Form1* form = Open({QStringLiteral("127.0.0.1:%1").arg(port), service_->Host()});
+    // The browser's own error page is no answer of the service: the result box stays as
+    // it was, and a message says the lookup failed (it used to be cleaned as a result).
+    QStringList messages;
+    Form1Services services;
+    services.showMessage = [&](QWidget*, const QString&, const QString& text) { messages << text; };
+    Form1* form = Open({QStringLiteral("127.0.0.1:%1").arg(port), service_->Host()}, services);
     QVERIFY(Lookup(form, QStringLiteral("demo01")));
-    const std::optional<platform::WebBody> body = Control<WebBrowser>(form, "WebBrowser1")->Document().body();
     QVERIFY(ClickButton(form, "StylerButton2"));
-    QCOMPARE(Control<QPlainTextEdit>(form, "Text2")->toPlainText(), Clean(body ? body->innerText : QString()));
+    QCOMPARE(Control<QPlainTextEdit>(form, "Text2")->toPlainText(), QString());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(messages[0]));
 }
 
 void TestForm1::contextMenuFollowsLastDownload()
