@@ -20,6 +20,7 @@
 #include "platform/text/Font.h"
 #include "app/window/DesignLabel.h"
 #include "app/window/Form1Texts.h"
+#include "app/window/ResultBoxAddresses.h"
 
 namespace veskar {
 
@@ -148,6 +149,7 @@ void Form1::CreateControls()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setTabChangesFocus(true);
+    AddDownloadAddressActions(Text2);
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QString::fromStdString(FilePagePrefix(hosts_.serviceHost.toStdString())), {32, 48, 169, 25},
