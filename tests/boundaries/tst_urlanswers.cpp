@@ -154,7 +154,7 @@ void TestUrlAnswers::badInput_data()
     QTest::addColumn<int>("exitCode");
 
     QTest::newRow("a line longer than any code") << "a\n" + QByteArray(70000, 'x') + "\nb\n" << false << QByteArray("ab")
-        << QByteArray("veskar-resolve: : line 2 of standard input is longer than 65536 bytes") << 3;
+        << QByteArray("veskar-resolve: line 2 of standard input is longer than 65536 bytes; no pick code is that long\n") << 3;
     QTest::newRow("nothing but blank lines") << QByteArray("\n \n\t\r\n") << false << QByteArray()
         << QByteArray("veskar-resolve: standard input held no codes") << 4;
     QTest::newRow("standard input is a folder") << QByteArray() << true << QByteArray()

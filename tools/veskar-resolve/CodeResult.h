@@ -21,7 +21,7 @@ struct CodeResult {
     FileAnswer answer;
     QString error;                    // why the code did not resolve, for --json; empty when it did
     QString gid;                      // aria2's name for the download, with --aria2-rpc
-    std::vector<std::string> notes;   // lines for standard error, without the program's name
+    std::vector<std::string> notes;   // lines for standard error naming the code, without the program's name
 };
 
 } // namespace resolve

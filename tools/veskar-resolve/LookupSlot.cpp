@@ -72,7 +72,7 @@ void LookupSlot::Answered(const std::string& wire, const HttpOutcome& outcome)
 
     result_.answer = ReadFileAnswer(outcome.body);
     for (const QString& warning : result_.answer.warnings)
-        result_.notes.push_back(warning.toStdString());
+        Note(warning);
     switch (result_.answer.kind) {
     case FileAnswer::Kind::Rejected:
         return Done(CodeResult::Kind::Rejected,
@@ -85,9 +85,8 @@ void LookupSlot::Answered(const std::string& wire, const HttpOutcome& outcome)
     }
     if (settings_.forAria2 && !result_.answer.fileName.isEmpty()) {
         if (const QString problem = PlainFileNameProblem(result_.answer.fileName); !problem.isEmpty()) {
-            result_.notes.push_back(QStringLiteral("the file name '%1' %2; aria2 names the file after its address")
-                                        .arg(QString::fromStdString(Printable(result_.answer.fileName.toStdString(), 80)), problem)
-                                        .toStdString());
+            Note(QStringLiteral("the file name '%1' %2; aria2 names the file after its address")
+                     .arg(QString::fromStdString(Printable(result_.answer.fileName.toStdString(), 80)), problem));
             result_.answer.fileName.clear();
         }
     }
@@ -112,12 +111,17 @@ void LookupSlot::HandOff()
     });
 }
 
+void LookupSlot::Note(const QString& text)
+{
+    result_.notes.push_back(ShownCode(result_.code) + ": " + text.toStdString());
+}
+
 void LookupSlot::Done(CodeResult::Kind kind, QString error)
 {
     result_.kind = kind;
     result_.error = error;
     if (!error.isEmpty())
-        result_.notes.push_back(error.toStdString());
+        Note(error);
     busy_ = false;
     report_(index_, std::move(result_));
 }

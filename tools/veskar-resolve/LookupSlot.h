@@ -36,6 +36,7 @@ public:
 private:
     void Answered(const std::string& wire, const HttpOutcome& outcome);
     void HandOff();
+    void Note(const QString& text);   // a line for standard error about this code
     void Done(CodeResult::Kind kind, QString error = {});
 
     const LookupSettings& settings_;

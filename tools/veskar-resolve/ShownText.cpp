@@ -40,6 +40,11 @@ std::string Printable(std::string_view bytes, std::size_t limit)
     return i == bytes.size() ? out : out + SizeNote(bytes.size());
 }
 
+std::string ShownCode(std::string_view code)
+{
+    return code.empty() ? std::string("\"\"") : Printable(code, 60);
+}
+
 std::string ShownAddress(std::string_view address)
 {
     constexpr std::size_t kShownBytes = 160;

@@ -13,6 +13,10 @@ namespace resolve {
 // U+009F in its UTF-8 form), cut after about `limit` bytes with the whole size added.
 std::string Printable(std::string_view bytes, std::size_t limit = 160);
 
+// A pick code as a message names it: Printable and short, and an empty code as "" so the
+// line still says which code it is about.
+std::string ShownCode(std::string_view code);
+
 // An address in request-line form (plain ASCII), cut after 160 bytes but never inside a %XX
 // escape, with its whole size added: a pick code may be 128 KiB long.
 std::string ShownAddress(std::string_view address);

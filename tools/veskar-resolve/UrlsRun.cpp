@@ -8,7 +8,6 @@
 #include "tools/veskar-resolve/ByteStreams.h"
 #include "tools/veskar-resolve/DownloadLines.h"
 #include "tools/veskar-resolve/ExitStatus.h"
-#include "tools/veskar-resolve/ShownText.h"
 #include "app/lookup/LookupUrl.h"
 
 namespace resolve {
@@ -140,7 +139,7 @@ bool UrlsRun::Print(const CodeResult& result)
     ++(result.kind == Kind::Resolved ? counts_.resolved : result.kind == Kind::Rejected ? counts_.rejected
                                                                                         : counts_.failed);
     for (const std::string& note : result.notes)
-        Note(result, note);
+        Complain(note);
 
     QByteArray out;
     if (options_.json) {
@@ -166,12 +165,6 @@ bool UrlsRun::Print(const CodeResult& result)
         return false;
     }
     return true;
-}
-
-void UrlsRun::Note(const CodeResult& result, const std::string& text)
-{
-    // The code as the user gave it, but a code is any bytes: shown safely and short.
-    Complain(Printable(result.code, 60) + ": " + text);
 }
 
 void UrlsRun::Complain(const std::string& text)

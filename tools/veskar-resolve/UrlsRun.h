@@ -37,7 +37,6 @@ private:
     void Store(std::size_t index, CodeResult result);
     void Flush();
     bool Print(const CodeResult& result);
-    void Note(const CodeResult& result, const std::string& text);
     void Complain(const std::string& text);
     void Stop(int status);
     void FinishIfDone();

@@ -92,8 +92,10 @@ void TestResolveUrls::demoCodes_data()
     QTest::newRow("a rejected code among good ones: its message, status 3")
         << QStringList{"demo01", "demo99", "demo02"} << QByteArray() << one + two
         << u"veskar-resolve: demo99: 提取码不存在\n"_qs.toUtf8() + Summary(3, 2, 1, 0) << 3;
-    QTest::newRow("only rejected codes: status 4") << QStringList{"demo99", "--", "-x"} << QByteArray() << QByteArray()
-        << u"veskar-resolve: demo99: 提取码不存在\nveskar-resolve: -x: 提取码不存在\n"_qs.toUtf8() + Summary(2, 0, 2, 0) << 4;
+    QTest::newRow("only rejected codes, an empty one among them: status 4")
+        << QStringList{"demo99", "", "--", "-x"} << QByteArray() << QByteArray()
+        << u"veskar-resolve: demo99: 提取码不存在\nveskar-resolve: \"\": 提取码不存在\nveskar-resolve: -x: 提取码不存在\n"_qs.toUtf8()
+               + Summary(3, 0, 3, 0) << 4;
 
     const QByteArray host = demo_.Host().toLatin1();
     const QByteArray mirrors = [&] {
