@@ -8,10 +8,12 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-tools-dev qt6-tools-dev-tools
   libbenchmark-dev libbenchmark-tools python3-scipy
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick
   at-spi2-core python3-pyatspi dbus
+  aria2 curl
   python3
 )
 

@@ -4,41 +4,48 @@ namespace veskar::demo {
 
 namespace {
 
-struct DemoFile {
+struct FileRow {
     const char* pickCode;
     const char* fileName; // UTF-8
-    const char* fileSize;
+    qint64 size;
     const char* urlKey;
 };
 
-// Made-up files. The download hosts use the reserved .invalid domain: the demo shows the
-// shape of an answer, it does not point anywhere real.
-constexpr DemoFile kFiles[] = {
-    {"demo01", "演示文件一.zip", "1048576", "3f9a1c07d2e84b6a"},
-    {"demo02", "课程笔记.pdf", "245760", "b81e55d09c3a7f42"},
+// Made-up files; their contents are made up too (DemoFileBytes.h) and served by the demo
+// service itself, so a demo answer can really be downloaded.
+constexpr FileRow kFiles[] = {
+    {"demo01", "演示文件一.zip", 1048576, "3f9a1c07d2e84b6a"},
+    {"demo02", "课程笔记.pdf", 245760, "b81e55d09c3a7f42"},
 };
 
-// The three kinds of line a file is offered on: telecom, netcom and backup.
 constexpr const char* kLines[] = {"tel", "cnc", "bak"};
+
+// The time stamp the service puts in its addresses; fixed, so answers are reproducible.
+constexpr const char* kIssued = "1285171200";
+
+DemoFile ToFile(const FileRow& row)
+{
+    return {QString::fromLatin1(row.pickCode), QString::fromUtf8(row.fileName), row.size, row.urlKey};
+}
 
 QByteArray EscapedSlashes(QByteArray text)
 {
     return text.replace("/", "\\/");
 }
 
-QByteArray Answer(const DemoFile& file)
+QByteArray Answer(const DemoFile& file, const QString& downloadHost)
 {
     QByteArray urls;
-    for (const char* line : kLines) {
+    for (const QString& line : MirrorLines()) {
         if (!urls.isEmpty())
             urls += ',';
-        const QByteArray address = QByteArray("http://") + line + ".demo.veskar.invalid/down/" + file.pickCode
-            + "/file.dat?t=1285171200&key=" + file.urlKey;
+        const QByteArray address = "http://" + downloadHost.toUtf8() + DownloadTarget(file, line);
         urls += "{\"Url\":\"" + EscapedSlashes(address) + "\"}";
     }
-    return QByteArray("{\"state\":true,\"message\":\"\",\"data\":{\"PickCode\":\"") + file.pickCode
-        + "\",\"FileName\":\"" + file.fileName + "\",\"FileSize\":\"" + file.fileSize + "\",\"DownloadUrl\":["
-        + urls + "],\"UrlKey\":\"" + file.urlKey + "\"}}";
+    // The size is a string in the service's answers, as the name is.
+    return "{\"state\":true,\"message\":\"\",\"data\":{\"PickCode\":\"" + file.pickCode.toUtf8() + "\",\"FileName\":\""
+        + file.fileName.toUtf8() + "\",\"FileSize\":\"" + QByteArray::number(file.size) + "\",\"DownloadUrl\":[" + urls
+        + "],\"UrlKey\":\"" + file.urlKey + "\"}}";
 }
 
 QByteArray Page(const char* title, const char* body)
@@ -50,19 +57,40 @@ QByteArray Page(const char* title, const char* body)
 
 } // namespace
 
+QList<DemoFile> DemoFiles()
+{
+    QList<DemoFile> files;
+    for (const FileRow& row : kFiles)
+        files << ToFile(row);
+    return files;
+}
+
 QStringList DemoCodes()
 {
     QStringList codes;
-    for (const DemoFile& file : kFiles)
-        codes << QString::fromLatin1(file.pickCode);
+    for (const FileRow& row : kFiles)
+        codes << QString::fromLatin1(row.pickCode);
     return codes;
 }
 
-QByteArray PickCodeAnswer(const QString& pickCode)
+QStringList MirrorLines()
 {
-    for (const DemoFile& file : kFiles) {
-        if (pickCode == QLatin1String(file.pickCode))
-            return Answer(file);
+    QStringList lines;
+    for (const char* line : kLines)
+        lines << QString::fromLatin1(line);
+    return lines;
+}
+
+QByteArray DownloadTarget(const DemoFile& file, const QString& line)
+{
+    return "/down/" + line.toLatin1() + '/' + file.pickCode.toLatin1() + "/file.dat?t=" + kIssued + "&key=" + file.urlKey;
+}
+
+QByteArray PickCodeAnswer(const QString& pickCode, const QString& downloadHost)
+{
+    for (const FileRow& row : kFiles) {
+        if (pickCode == QLatin1String(row.pickCode))
+            return Answer(ToFile(row), downloadHost);
     }
     return UnknownCodeAnswer();
 }

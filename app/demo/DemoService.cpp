@@ -9,6 +9,8 @@
 #include <QtNetwork/QTcpSocket>
 
 #include "app/demo/DemoAnswers.h"
+#include "app/demo/DemoDownloads.h"
+#include "app/demo/DemoReply.h"
 
 namespace veskar::demo {
 
@@ -17,12 +19,11 @@ namespace {
 // A request head larger than this is not a browser's page request.
 constexpr qsizetype kMaxHeadBytes = 16 * 1024;
 
-struct Reply {
-    int status;
-    QByteArray reason;
-    QByteArray contentType;
-    QByteArray body;
-};
+// Request targets kept for Requests(): the latest ones, so that a demo service left running
+// for many downloads does not grow without end.
+constexpr qsizetype kKeptRequests = 4096;
+
+using Reply = DemoReply;
 
 // Plain text, so the browser shows the JSON as the text of the page body (inside a <pre>),
 // as it shows the real service's answer.
@@ -35,7 +36,18 @@ bool IsPickCodeRequest(const QUrlQuery& query)
         && query.queryItemValue(QStringLiteral("ac")) == QLatin1String("get_pick_code_info");
 }
 
-Reply Route(const QByteArray& target)
+// The value of one header of the request head, or empty.
+QByteArray HeaderValue(const QByteArray& head, QByteArrayView name)
+{
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && QByteArrayView(line).first(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+Reply Route(const QByteArray& target, const QByteArray& head, const QString& host)
 {
     const qsizetype mark = target.indexOf('?');
     const QByteArray path = mark < 0 ? target : target.left(mark);
@@ -43,22 +55,24 @@ Reply Route(const QByteArray& target)
 
     if (path == "/" && IsPickCodeRequest(query)) {
         const QString code = query.queryItemValue(QStringLiteral("pickcode"), QUrl::FullyDecoded);
-        return {200, "OK", kText, PickCodeAnswer(code)};
+        return {200, "OK", kText, PickCodeAnswer(code, host), {}};
     }
+    if (IsDownloadPath(path))
+        return DownloadReply(path, query, HeaderValue(head, "Range"));
     if (path == "/" && !query.hasQueryItem(QStringLiteral("ct")))
-        return {200, "OK", kHtml, HomePage()};
+        return {200, "OK", kHtml, HomePage(), {}};
     if (path == "/Veskarhelp.html")
-        return {200, "OK", kHtml, HelpPage()};
+        return {200, "OK", kHtml, HelpPage(), {}};
     if (path == "/Veskarver.html")
-        return {200, "OK", kHtml, VersionPage()};
-    return {404, "Not Found", kText, "404 Not Found\n"};
+        return {200, "OK", kHtml, VersionPage(), {}};
+    return {404, "Not Found", kText, "404 Not Found\n", {}};
 }
 
 void Send(QTcpSocket* socket, const Reply& reply, bool withBody)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n" + reply.extraHeaders;
     head += "X-Content-Type-Options: nosniff\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
     socket->write(head);
     if (withBody)
@@ -76,11 +90,11 @@ DemoService::DemoService(QObject* parent) : QObject(parent), server_(new QTcpSer
 
 DemoService::~DemoService() = default;
 
-bool DemoService::Start()
+bool DemoService::Start(quint16 port)
 {
     if (server_->isListening())
         return true;
-    if (!server_->listen(QHostAddress::LocalHost, 0)) {
+    if (!server_->listen(QHostAddress::LocalHost, port)) {
         error_ = QStringLiteral("demo service: cannot listen on 127.0.0.1: %1").arg(server_->errorString());
         return false;
     }
@@ -122,26 +136,29 @@ void DemoService::Read(QTcpSocket* socket)
     socket->setProperty("veskarHead", QVariant());
     socket->setProperty("veskarAnswered", true);
     if (end < 0) {
-        Send(socket, {431, "Request Header Fields Too Large", kText, "request head too large\n"}, true);
+        Send(socket, {431, "Request Header Fields Too Large", kText, "request head too large\n", {}}, true);
         return;
     }
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     if (requestLine.size() != 3 || !requestLine[1].startsWith('/')) {
-        Send(socket, {400, "Bad Request", kText, "malformed request line\n"}, true);
+        Send(socket, {400, "Bad Request", kText, "malformed request line\n", {}}, true);
         return;
     }
-    Respond(socket, requestLine[0], requestLine[1]);
+    Respond(socket, requestLine[0], requestLine[1], head.left(end));
 }
 
-void DemoService::Respond(QTcpSocket* socket, const QByteArray& method, const QByteArray& target)
+void DemoService::Respond(QTcpSocket* socket, const QByteArray& method, const QByteArray& target,
+                          const QByteArray& head)
 {
+    if (requests_.size() == kKeptRequests)
+        requests_.removeFirst();
     requests_.append(target);
     emit RequestReceived(target);
     if (method != "GET" && method != "HEAD") {
-        Send(socket, {405, "Method Not Allowed", kText, "only GET and HEAD\n"}, true);
+        Send(socket, {405, "Method Not Allowed", kText, "only GET and HEAD\n", {}}, true);
         return;
     }
-    Send(socket, Route(target), method == "GET");
+    Send(socket, Route(target, head, Host()), method == "GET");
 }
 
 } // namespace veskar::demo

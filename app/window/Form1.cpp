@@ -22,6 +22,7 @@
 #include "app/window/DesignLabel.h"
 #include "app/window/FrameAccessible.h"
 #include "app/window/Form1Texts.h"
+#include "app/window/ResultBoxAddresses.h"
 
 namespace veskar {
 
@@ -176,6 +177,7 @@ void Form1::CreateControls()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setTabChangesFocus(true);
+    AddDownloadAddressActions(Text2);
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QString::fromStdString(FilePagePrefix(hosts_.serviceHost.toStdString())), {32, 48, 169, 25},

@@ -21,6 +21,7 @@ namespace {
 const QString kResolve = QStringLiteral(VESKAR_RESOLVE_PATH);
 const QString kRender = QStringLiteral(STYLERBUTTON_RENDER_PATH);
 const QString kHelper = QStringLiteral(VESKAR_HELPER_PATH);   // empty when built without QtWebEngine
+const QString kDemo = QStringLiteral(VESKAR_DEMO_PATH);
 
 void AddRefused(const char* row, const QString& program, const QStringList& args, const QByteArray& named)
 {
@@ -46,6 +47,18 @@ void TestCommandLines::refused_data()
     AddRefused("resolve: port 0", kResolve, {"lookup", "--service-host=h:0", "c"}, "'h:0'");
     AddRefused("resolve: IPv6 host without ]", kResolve, {"url", "--service-host", "[::1", "c"}, "'[::1'");
     AddRefused("resolve: Qt's -platform", kResolve, {"lookup", "-platform", "nope", "c"}, "'-platform'");
+    AddRefused("resolve urls: unknown option", kResolve, {"urls", "a", "--bogus"}, "unknown option '--bogus'");
+    AddRefused("resolve urls: --jobs 0", kResolve, {"urls", "--jobs", "0", "a"}, "bad --jobs '0'");
+    AddRefused("resolve urls: --jobs 1000000", kResolve, {"urls", "--jobs=1000000", "a"}, "bad --jobs '1000000'");
+    AddRefused("resolve urls: no codes", kResolve, {"urls"}, "missing CODE");
+    AddRefused("resolve urls: aria2 address that is no web address", kResolve, {"urls", "--aria2-rpc", "localhost:6800", "a"},
+               "bad --aria2-rpc 'localhost:6800'");
+    AddRefused("resolve urls: Qt's -platform", kResolve, {"urls", "-platform", "nope", "a"}, "'-platform'");
+
+    AddRefused("demo: unknown option", kDemo, {"--bogus"}, "unknown argument '--bogus'");
+    AddRefused("demo: port 0", kDemo, {"--port", "0"}, "bad --port '0'");
+    AddRefused("demo: port 65536", kDemo, {"--port", "65536"}, "bad --port '65536'");
+    AddRefused("demo: port without value", kDemo, {"--port"}, "--port needs a value");
 
     // these three used to be taken by Qt: -platform aborted the program (status 134), -reverse
     // was silently accepted; an unknown last option was said to miss its value
@@ -93,6 +106,8 @@ void TestCommandLines::help_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("resolve --help") << kResolve << QStringList{"--help"};
     QTest::newRow("render --help") << kRender << QStringList{"--help"};
+    QTest::newRow("resolve urls --help") << kResolve << QStringList{"urls", "--help"};
+    QTest::newRow("demo --help") << kDemo << QStringList{"--help"};
     QTest::newRow("render -h among other options") << kRender << QStringList{"--size", "4x4", "-h"};
     if (!kHelper.isEmpty())
         QTest::newRow("helper --help") << kHelper << QStringList{"--help"};

@@ -108,7 +108,7 @@ Invocation ParseCommandLine(const std::vector<std::string_view>& args)
 {
     Invocation invocation;
     if (args.empty()) {
-        invocation.error = "missing command: url, clean or lookup";
+        invocation.error = "missing command: url, clean, lookup or urls";
         return invocation;
     }
     const std::string_view command = args[0];
@@ -121,6 +121,10 @@ Invocation ParseCommandLine(const std::vector<std::string_view>& args)
         invocation.command = Command::Url;
     } else if (command == "lookup") {
         invocation.command = Command::Lookup;
+    } else if (command == "urls") {
+        invocation.command = Command::Urls;
+        ParseUrlsArguments(invocation, args);
+        return invocation;
     } else if (command == "clean") {
         invocation.command = Command::Clean;
         for (std::size_t i = 1; i < args.size(); ++i) {

@@ -10,17 +10,20 @@
 
 #include "tools/veskar-resolve/ByteStreams.h"
 #include "tools/veskar-resolve/CommandLine.h"
+#include "tools/veskar-resolve/ExitStatus.h"
 #include "tools/veskar-resolve/Fetch.h"
+#include "tools/veskar-resolve/ShownText.h"
 #include "tools/veskar-resolve/Usage.h"
+#include "tools/veskar-resolve/UrlsRun.h"
 #include "app/lookup/CleanLookupText.h"
 #include "app/lookup/LookupUrl.h"
 #include "app/lookup/WireUrl.h"
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kHttpError = 2;
-constexpr int kUsage = 64;  // as EX_USAGE of sysexits
+using resolve::exit_status::kFailed;
+using resolve::exit_status::kHttpError;
+using resolve::exit_status::kUsage;
 constexpr int kDefaultTimeoutMs = 15000;
 constexpr const char* kTimeoutVariable = "VESKAR_RESOLVE_TIMEOUT_MS";
 
@@ -38,20 +41,6 @@ int Output(std::string_view bytes)
         return kFailed;
     }
     return 0;
-}
-
-// An address as a message shows it: a pick code may be as long as an argument can be
-// (128 KiB), and a line of that size on the terminal would bury the cause it is there to give.
-std::string Shown(std::string_view address)
-{
-    constexpr std::size_t kShownBytes = 160;
-    if (address.size() <= kShownBytes)
-        return std::string(address);
-    // the address is in request-line form, plain ASCII: cut anywhere but inside a %XX escape
-    std::size_t cut = kShownBytes;
-    while (address[cut - 1] == '%' || address[cut - 2] == '%')
-        --cut;
-    return std::string(address.substr(0, cut)) + "... (" + std::to_string(address.size()) + " bytes)";
 }
 
 std::string HostOf(const resolve::Invocation& invocation)
@@ -112,17 +101,34 @@ int Lookup(int argc, char** argv, const resolve::Invocation& invocation)
     QCoreApplication application(argc, argv);
     const resolve::FetchResult fetched = resolve::Fetch(QByteArray::fromStdString(wire), timeoutMs);
     if (fetched.outcome == resolve::FetchResult::Outcome::Failed) {
-        Complain("cannot fetch " + Shown(wire) + ": " + fetched.reason.toStdString());
+        Complain("cannot fetch " + resolve::ShownAddress(wire) + ": " + fetched.reason.toStdString());
         return kFailed;
     }
     const int written = Output(veskar::CleanLookupText(std::string_view(fetched.body.constData(),
                                                                         std::size_t(fetched.body.size()))));
     if (fetched.outcome == resolve::FetchResult::Outcome::HttpError) {
-        Complain(Shown(wire) + " answered HTTP " + std::to_string(fetched.status) + " "
+        Complain(resolve::ShownAddress(wire) + " answered HTTP " + std::to_string(fetched.status) + " "
                  + fetched.reason.toStdString());
         return kHttpError;
     }
     return written;
+}
+
+int Urls(const resolve::Invocation& invocation)
+{
+    std::string error;
+    const int timeoutMs = TimeoutMs(error);
+    if (!error.empty()) {
+        Complain(error);
+        return kUsage;
+    }
+    // Our arguments are read above; Qt gets none of them.
+    int qtArgc = 1;
+    char name[] = "veskar-resolve";
+    char* qtArgv[] = {name, nullptr};
+    QCoreApplication application(qtArgc, qtArgv);
+    resolve::UrlsRun run(invocation, timeoutMs);
+    return run.Exec();
 }
 
 } // namespace
@@ -144,6 +150,7 @@ int main(int argc, char** argv)
     case resolve::Command::Url: return PrintUrl(invocation);
     case resolve::Command::Clean: return Clean();
     case resolve::Command::Lookup: return Lookup(argc, argv, invocation);
+    case resolve::Command::Urls: return Urls(invocation);
     }
     return kUsage;
 }

@@ -127,7 +127,7 @@ void TestTour::looksUpAndExtracts()
     QCOMPARE(std::count_if(requests.begin(), requests.end(), [&](const QByteArray& r) { return r.contains(sent); }), 1);
 
     QString expected = QStringLiteral("cleaned result for pick code '%1':\n%2\n")
-                           .arg(code, Clean(veskar::demo::PickCodeAnswer(code)));
+                           .arg(code, Clean(veskar::demo::PickCodeAnswer(code, service_->Host())));
     if (screenshot)
         expected += QStringLiteral("screenshot: %1\n").arg(shotPath);
     QCOMPARE(out_, expected);

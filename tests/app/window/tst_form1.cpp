@@ -361,8 +361,8 @@ void TestForm1::lookupThenExtract_data()
     QTest::addColumn<QByteArray>("answer");
 
     using namespace veskar::demo;
-    QTest::newRow("demo code") << "demo01" << QByteArray("demo01") << PickCodeAnswer("demo01");
-    QTest::newRow("second demo code") << "demo02" << QByteArray("demo02") << PickCodeAnswer("demo02");
+    QTest::newRow("demo code") << "demo01" << QByteArray("demo01") << PickCodeAnswer("demo01", service_->Host());
+    QTest::newRow("second demo code") << "demo02" << QByteArray("demo02") << PickCodeAnswer("demo02", service_->Host());
     QTest::newRow("unknown code: error answer") << "zz99" << QByteArray("zz99") << UnknownCodeAnswer();
     QTest::newRow("empty code sent unchanged") << QString() << QByteArray() << UnknownCodeAnswer();
     QTest::newRow("spaces around are not trimmed") << " demo01 " << QByteArray("%20demo01%20") << UnknownCodeAnswer();

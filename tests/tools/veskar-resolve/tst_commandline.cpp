@@ -112,6 +112,35 @@ void TestResolveCommandLine::usageErrors_data()
     QTest::newRow("path in host") << QStringList{"lookup", "--service-host", "h/x", "x"}
                                   << QByteArray("a host name holds letters");
     QTest::newRow("clean takes no code") << QStringList{"clean", "x"} << QByteArray("clean takes no arguments");
+    QTest::newRow("urls without codes") << QStringList{"urls", "--json"}
+                                        << QByteArray("missing CODE (give one or more codes, or - to read them from standard input)");
+    QTest::newRow("urls: - and codes") << QStringList{"urls", "a", "-"} << QByteArray("give the codes there or as arguments, not both");
+    QTest::newRow("urls: - twice") << QStringList{"urls", "-", "-"} << QByteArray("'-' is given twice");
+    QTest::newRow("urls: --jobs 0") << QStringList{"urls", "--jobs", "0", "a"}
+                                    << QByteArray("bad --jobs '0': give a number of requests at once from 1 to 32");
+    QTest::newRow("urls: --jobs 33") << QStringList{"urls", "--jobs=33", "a"} << QByteArray("bad --jobs '33'");
+    QTest::newRow("urls: --jobs in words") << QStringList{"urls", "--jobs", "four", "a"} << QByteArray("bad --jobs 'four'");
+    QTest::newRow("urls: --jobs without value") << QStringList{"urls", "a", "--jobs"} << QByteArray("--jobs needs a value");
+    QTest::newRow("urls: a flag with a value") << QStringList{"urls", "--json=yes", "a"} << QByteArray("--json takes no value");
+    QTest::newRow("urls: --json and --aria2") << QStringList{"urls", "--json", "--aria2", "a"}
+                                              << QByteArray("--json and --aria2 print different things");
+    QTest::newRow("urls: --aria2 and --aria2-rpc") << QStringList{"urls", "--aria2", "--aria2-rpc", "http://h/jsonrpc", "a"}
+                                                   << QByteArray("give one of them");
+    QTest::newRow("urls: secret without rpc") << QStringList{"urls", "--aria2-secret", "s", "a"}
+                                              << QByteArray("--aria2-secret is only used with --aria2-rpc URL");
+    QTest::newRow("urls: empty secret") << QStringList{"urls", "--aria2-rpc", "http://h/jsonrpc", "--aria2-secret=", "a"}
+                                        << QByteArray("--aria2-secret is empty");
+    QTest::newRow("urls: rpc over websocket") << QStringList{"urls", "--aria2-rpc", "ws://h:6800/jsonrpc", "a"}
+                                              << QByteArray("bad --aria2-rpc 'ws://h:6800/jsonrpc': it must start with http://");
+    QTest::newRow("urls: rpc without host") << QStringList{"urls", "--aria2-rpc", "http:///jsonrpc", "a"}
+                                            << QByteArray("bad --aria2-rpc 'http:///jsonrpc': the host is empty");
+    QTest::newRow("urls: rpc with a bad port") << QStringList{"urls", "--aria2-rpc", "http://h:0/jsonrpc", "a"}
+                                               << QByteArray("the port must be a number from 1 to 65535");
+    QTest::newRow("urls: rpc with the secret in it") << QStringList{"urls", "--aria2-rpc", "http://token:s@h/jsonrpc", "a"}
+                                                     << QByteArray("give the secret with --aria2-secret");
+    QTest::newRow("urls: rpc with a space") << QStringList{"urls", "--aria2-rpc", "http://h/json rpc", "a"}
+                                            << QByteArray("holds a space or a control character");
+    QTest::newRow("urls: bad host") << QStringList{"urls", "--service-host", "h/x", "a"} << QByteArray("bad --service-host 'h/x'");
 }
 
 void TestResolveCommandLine::usageErrors()
@@ -132,10 +161,11 @@ void TestResolveCommandLine::help_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("usage");
 
-    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("usage: veskar-resolve {url|clean|lookup}");
+    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("usage: veskar-resolve {url|clean|lookup|urls}");
     QTest::newRow("url") << QStringList{"url", "--help"} << QByteArray("usage: veskar-resolve url ");
     QTest::newRow("clean") << QStringList{"clean", "-h"} << QByteArray("usage: veskar-resolve clean ");
     QTest::newRow("lookup") << QStringList{"lookup", "x", "--help"} << QByteArray("usage: veskar-resolve lookup ");
+    QTest::newRow("urls, after the codes") << QStringList{"urls", "a", "b", "--help"} << QByteArray("usage: veskar-resolve urls ");
 }
 
 void TestResolveCommandLine::help()
