@@ -218,7 +218,9 @@ void TestWindowAnswers::bigResults()
 
 // 100 MiB in lines: the browser takes a minute to show it, and the window goes on answering
 // meanwhile. Then the page either does not hand over its text within the wait, or hands over
-// more than the result box takes: either way the box is empty and a message says why.
+// more than the result box takes: either way the box is empty and a message says why. Or
+// its renderer runs out of memory on the page and ends: the message says the page is gone,
+// and the box keeps what it had.
 void TestWindowAnswers::hundredMebibyteAnswer()
 {
     QByteArray line(99, 'a');
@@ -233,12 +235,18 @@ void TestWindowAnswers::hundredMebibyteAnswer()
     QSignalSpy done(browser_, &platform::WebBrowser::DownloadComplete);
     QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 300000);
 
+    const QString before = text2_->toPlainText();
     Extract();
-    QCOMPARE(text2_->toPlainText(), QString());
     QCOMPARE(messages_.size(), 1);
-    QVERIFY2(messages_[0] == veskar::Form1Texts::PageDidNotAnswer(3)
-                 || messages_[0].contains(QStringLiteral("超过结果框最多能放的")),
-             qPrintable(messages_[0]));
+    if (messages_[0] == veskar::Form1Texts::PageGone()) {
+        // The page's renderer ran out of memory on the answer: nothing to read, nothing lost.
+        QCOMPARE(text2_->toPlainText(), before);
+    } else {
+        QCOMPARE(text2_->toPlainText(), QString());
+        QVERIFY2(messages_[0] == veskar::Form1Texts::PageDidNotAnswer(3)
+                     || messages_[0].contains(QStringLiteral("超过结果框最多能放的")),
+                 qPrintable(messages_[0]));
+    }
     VerifyNothingTypedIsLost();
 }
 
