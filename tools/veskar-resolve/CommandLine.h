@@ -12,6 +12,7 @@ enum class Command { Url, Clean, Lookup };
 struct Invocation {
     Command command = Command::Url;
     bool help = false;           // "--help" for the tool or for one command
+    bool version = false;        // "--version"
     bool commandGiven = false;   // false: the help is the tool's own
     std::string serviceHost;     // empty: the service's own host
     std::string code;            // byte for byte as given, possibly empty
@@ -21,7 +22,6 @@ struct Invocation {
 // Reads the arguments after the program name, as raw bytes.
 Invocation ParseCommandLine(const std::vector<std::string_view>& args);
 
-// Checks HOST[:PORT] ("web.veskar.com", "127.0.0.1:8080", "[::1]:81"); returns what is wrong, or "".
-std::string CheckServiceHost(std::string_view hostAndPort);
+// --service-host follows the rule every program shares: app/lookup/HostAndPort.h.
 
 } // namespace resolve

@@ -124,7 +124,7 @@ void TestResolveCommandLine::usageErrors()
     QCOMPARE(run.exitCode, 64);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(complaint), run.err.constData());
-    QVERIFY2(run.err.contains("\nusage: veskar-resolve "), run.err.constData());
+    QVERIFY2(run.err.contains("\nUsage: veskar-resolve "), run.err.constData());
 }
 
 void TestResolveCommandLine::help_data()
@@ -132,10 +132,10 @@ void TestResolveCommandLine::help_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("usage");
 
-    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("usage: veskar-resolve {url|clean|lookup}");
-    QTest::newRow("url") << QStringList{"url", "--help"} << QByteArray("usage: veskar-resolve url ");
-    QTest::newRow("clean") << QStringList{"clean", "-h"} << QByteArray("usage: veskar-resolve clean ");
-    QTest::newRow("lookup") << QStringList{"lookup", "x", "--help"} << QByteArray("usage: veskar-resolve lookup ");
+    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("Usage: veskar-resolve {url|clean|lookup}");
+    QTest::newRow("url") << QStringList{"url", "--help"} << QByteArray("Usage: veskar-resolve url ");
+    QTest::newRow("clean") << QStringList{"clean", "-h"} << QByteArray("Usage: veskar-resolve clean ");
+    QTest::newRow("lookup") << QStringList{"lookup", "x", "--help"} << QByteArray("Usage: veskar-resolve lookup ");
 }
 
 void TestResolveCommandLine::help()
