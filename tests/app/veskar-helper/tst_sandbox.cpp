@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void ordinaryUserKeepsTheSandbox();
     void rootIsToldTheSandboxIsOff();
+    void runScriptsFollowTheSameRule_data();
+    void runScriptsFollowTheSameRule();
 
 private:
     QString home_;   // for the ordinary user: QtWebEngine keeps its profile there
@@ -89,6 +91,10 @@ qint64 HelperBelow(qint64 root)
 
 QStringList VirtualDisplay() { return {"-a", "-s", "-screen 0 1280x800x24"}; }
 
+// In the sanitized build: leaks and sized deletes of Chromium's and Mesa's are not what this
+// test is about (scripts/test-sanitized.sh says why); a plain build ignores the variable.
+const QString kSanitizerOptions = QStringLiteral("ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0");
+
 } // namespace
 
 void TestSandbox::initTestCase()
@@ -107,7 +113,8 @@ void TestSandbox::ordinaryUserKeepsTheSandbox()
     QProcess tool;
     tool.setProgram(QStringLiteral("runuser"));
     // A clean environment: nothing of the test's (offscreen platform, sandbox settings) leaks in.
-    tool.setArguments(QStringList{"-u", kUser, "--", "env", "-i", "PATH=/usr/bin:/bin", "HOME=" + home_, "xvfb-run"}
+    tool.setArguments(QStringList{"-u", kUser, "--", "env", "-i", "PATH=/usr/bin:/bin", "HOME=" + home_, kSanitizerOptions,
+                                  "xvfb-run"}
                       + VirtualDisplay() + QStringList{kHelper, "--demo"});
     tool.start();
     QVERIFY(tool.waitForStarted());
@@ -137,6 +144,7 @@ void TestSandbox::rootIsToldTheSandboxIsOff()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS", "DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    env.insert(kSanitizerOptions.section(u'=', 0, 0), kSanitizerOptions.section(u'=', 1));
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral("xvfb-run"), VirtualDisplay() + QStringList{kHelper, "--demo", "--tour", "demo01"});
     QVERIFY(tool.waitForFinished(120000));
@@ -144,6 +152,38 @@ void TestSandbox::rootIsToldTheSandboxIsOff()
     const QByteArray err = tool.readAllStandardError();
     QVERIFY2(tool.readAllStandardOutput().contains("真实下载地址："), err.constData());
     QCOMPARE(err.count("the browser's sandbox is off: Chromium cannot sandbox its pages when run as root"), 1);
+}
+
+// scripts/webengine-env.sh, which the run and test scripts source, used to turn the sandbox off
+// for everybody.
+void TestSandbox::runScriptsFollowTheSameRule_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("preset");     // a variable the user set, or empty
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("ordinary user: on") << kUser << QString() << QByteArray("disable=unset no-sandbox=0");
+    QTest::newRow("ordinary user who turned it off") << kUser << "QTWEBENGINE_DISABLE_SANDBOX=1"
+                                                     << QByteArray("disable=1 no-sandbox=0");
+    QTest::newRow("root: off") << "root" << QString() << QByteArray("disable=1 no-sandbox=1");
+}
+
+void TestSandbox::runScriptsFollowTheSameRule()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, preset);
+    QFETCH(QByteArray, expected);
+
+    QStringList command{"-u", user, "--", "env", "-i", "PATH=/usr/bin:/bin"};
+    if (!preset.isEmpty())
+        command << preset;
+    command << "bash" << "-c"
+            << ". '" VESKAR_ENV_SCRIPT "'; printf 'disable=%s no-sandbox=%s' \"${QTWEBENGINE_DISABLE_SANDBOX-unset}\" "
+               "\"$(case \" $QTWEBENGINE_CHROMIUM_FLAGS \" in *' --no-sandbox '*) echo 1;; *) echo 0;; esac)\"";
+    QProcess shell;
+    shell.start(QStringLiteral("runuser"), command);
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardOutput(), expected);
 }
 
 int main(int argc, char** argv)
