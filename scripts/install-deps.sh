@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the project builds, tests and runs with, from Debian 12 packages.
+# Installs what the project builds, tests, runs and packages with, from Debian 12 packages
+# (help2man makes the manual pages; desktop-file-utils, appstream and man-db check the installed
+# tree; dpkg-dev and file let CPack compute the package's dependencies).
 # Idempotent: installs only what is missing; uses sudo when not root.
 set -euo pipefail
 
@@ -12,6 +14,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
   python3
+  help2man man-db desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
