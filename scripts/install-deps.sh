@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the project builds, tests and runs with, from Debian 12 packages.
+# Installs what the project builds, tests, runs and packages with, from Debian 12 packages
+# (help2man makes the manual pages; desktop-file-utils, appstream and man-db check the installed
+# tree; dpkg-dev and file let CPack compute the package's dependencies).
 # Idempotent: installs only what is missing; uses sudo when not root.
 set -euo pipefail
 
@@ -15,6 +17,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus
   aria2 curl
   python3
+  help2man man-db desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "app/demo/DemoAnswers.h"
 
+#include "veskar/Version.h"
+
 namespace veskar::demo {
 
 namespace {
@@ -112,7 +114,10 @@ QByteArray HelpPage()
 
 QByteArray VersionPage()
 {
-    return Page("版本信息", "<p style=\"margin:0\">最新版本：v0.3.1</p>");
+    // The version of this build: the demo's page says what the tool is, not a number typed here.
+    const QByteArray body = "<p style=\"margin:0\">最新版本：v" + QByteArray(kVersion.data(), qsizetype(kVersion.size()))
+        + "</p>";
+    return Page("版本信息", body.constData());
 }
 
 QByteArray HomePage()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "app/lookup/ByteSink.h"
@@ -90,9 +91,11 @@ class Cleaner {
 public:
     Cleaner(std::size_t expected, const TextSink& sink) : out_(expected, sink) {}
 
-    // `text` has had its spaces trimmed (step 1).
-    void Run(std::string_view text)
+    // The next piece of a text whose spaces have been trimmed (step 1). `last`: nothing
+    // follows it, so a pattern cut off at its end is known to be incomplete.
+    void Feed(std::string_view text, bool last)
     {
+        last_ = last;
         const char* p = text.data();
         const char* const end = p + text.size();
         while (p != end && !cut_) {
@@ -108,9 +111,15 @@ public:
             if (const char c = *p++; c != '\\')
                 CutAtMark(c);
         }
+    }
+
+    void End()
+    {
         Finish();
         out_.Flush();
     }
+
+    bool Cut() const { return cut_; }
 
 private:
     bool Idle() const { return (cutHeld_ | downloadHeld_ | urlHeld_ | schemeHeld_) == 0; }
@@ -152,6 +161,8 @@ private:
         case 'U':
             if (const char* next = MatchPastBackslashes(p, end, kUrlWord)) {
                 const char* after = SkipBackslashes(next, end);
+                if (after == end && !last_)
+                    return nullptr;  // the next piece may go on with "Key"
                 if (after == end || *after != kCutMarkTail[0])
                     return next;  // a lone "Url", dropped
                 if (const char* cutEnd = MatchPastBackslashes(after, end, kCutMarkTail)) {
@@ -163,6 +174,8 @@ private:
         case 'D':
             if (const char* next = MatchPastBackslashes(p, end, kDownloadField)) {
                 const char* after = SkipBackslashes(next, end);
+                if (after == end && !last_)
+                    return nullptr;  // the next piece may go on with "Key"
                 if (after == end || *after != kCutMarkTail[0])
                     return next;  // dropped whole
             }
@@ -222,6 +235,7 @@ private:
     std::uint8_t urlHeld_ = 0;
     std::uint8_t schemeHeld_ = 0;
     bool cut_ = false;
+    bool last_ = true;  // the bytes being fed end the text
 };
 
 // Step 1 touches only U+0020; tabs and line breaks at the ends stay.
@@ -238,8 +252,11 @@ std::string_view TrimSpaces(std::string_view text)
 void CleanLookupText(std::string_view text, const TextSink& sink)
 {
     const std::string_view trimmed = TrimSpaces(text);
-    if (!trimmed.empty())
-        Cleaner(trimmed.size(), sink).Run(trimmed);
+    if (trimmed.empty())
+        return;
+    Cleaner cleaner(trimmed.size(), sink);
+    cleaner.Feed(trimmed, true);
+    cleaner.End();
 }
 
 std::string CleanLookupText(std::string_view text)
@@ -249,6 +266,57 @@ std::string CleanLookupText(std::string_view text)
     result.reserve(text.size() + text.size() / 4);
     CleanLookupText(text, [&result](std::string_view piece) { result.append(piece); });
     return result;
+}
+
+// Step 1 in pieces: leading spaces are skipped, and a run of spaces is held back (as a count)
+// until a byte that is not a space shows it was not the end of the text.
+struct LookupTextCleaner::State {
+    explicit State(TextSink sink) : sink(std::move(sink)), cleaner(ByteSink::kChunk, this->sink) {}
+
+    void FeedSpaces()
+    {
+        static constexpr std::string_view kSpaces = "                                                                ";
+        for (; heldSpaces > 0 && !cleaner.Cut(); heldSpaces -= std::min(heldSpaces, kSpaces.size()))
+            cleaner.Feed(kSpaces.substr(0, std::min(heldSpaces, kSpaces.size())), false);
+        heldSpaces = 0;
+    }
+
+    TextSink sink;                 // kept here: the cleaner holds on to it by reference
+    Cleaner cleaner;
+    bool started = false;          // a byte other than a space has come
+    std::size_t heldSpaces = 0;    // spaces at the end of what came so far
+};
+
+LookupTextCleaner::LookupTextCleaner(const TextSink& sink) : state_(std::make_unique<State>(sink)) {}
+
+LookupTextCleaner::~LookupTextCleaner() = default;
+
+bool LookupTextCleaner::Feed(std::string_view piece)
+{
+    State& s = *state_;
+    if (!s.started) {
+        const std::size_t first = piece.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return true;
+        piece.remove_prefix(first);
+        s.started = true;
+    }
+    const std::size_t lastKept = piece.find_last_not_of(' ');
+    if (lastKept == std::string_view::npos) {
+        s.heldSpaces += piece.size();
+        return true;
+    }
+    s.FeedSpaces();
+    s.cleaner.Feed(piece.substr(0, lastKept + 1), false);
+    s.heldSpaces = piece.size() - lastKept - 1;
+    return !s.cleaner.Cut();
+}
+
+void LookupTextCleaner::Finish()
+{
+    // Spaces held back now are the text's last bytes: step 1 removes them.
+    if (state_->started)
+        state_->cleaner.End();
 }
 
 } // namespace veskar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,26 @@ using TextSink = std::function<void(std::string_view piece)>;
 // The same cleaning, handing the result to `sink` in pieces of a few hundred KiB instead of
 // building it in memory: for big texts written straight on to a file or a pipe.
 void CleanLookupText(std::string_view text, const TextSink& sink);
+
+// The same cleaning over a text that arrives in pieces of any size, such as a pipe of any
+// length: the result goes to `sink` as it is made, and memory stays the same whatever the
+// text's length. Feed the pieces in order, then call Finish once. The result is exactly that
+// of CleanLookupText over the pieces joined.
+class LookupTextCleaner {
+public:
+    explicit LookupTextCleaner(const TextSink& sink);
+    ~LookupTextCleaner();
+    LookupTextCleaner(const LookupTextCleaner&) = delete;
+    LookupTextCleaner& operator=(const LookupTextCleaner&) = delete;
+
+    // Returns false once the text has been cut at "UrlKey" (step 3): nothing after it counts,
+    // so the caller may stop reading.
+    bool Feed(std::string_view piece);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 } // namespace veskar

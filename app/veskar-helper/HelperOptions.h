@@ -5,6 +5,8 @@
 
 // The command line of veskar-helper:
 //   veskar-helper [--service-host HOST[:PORT]] [--site-host HOST[:PORT]] [--demo]
+//                 [--help] [--version] [Qt's own options: -platform NAME, -style NAME, -reverse, ...]
+// and, for tests and the headless run, hidden from --help:
 //                 [--tour CODE [--screenshot PATH]] [--report-timing]
 namespace veskar {
 
@@ -17,6 +19,9 @@ struct HelperOptions {
     QString screenshotPath; // empty: no screenshot; only with tour
     bool reportTiming = false; // print when the window was shown and its pages loaded
     bool help = false;
+    bool version = false;
+    QStringList qtArguments;  // Qt's own options, for the application object
+    bool platformChosen = false; // -platform is among them
 };
 
 struct ParsedOptions {
@@ -24,14 +29,18 @@ struct ParsedOptions {
     QString error; // empty when the command line was good
 };
 
-// The arguments after the program name. Each option may come once; a value follows as the
-// next argument or after "=".
+// The arguments after the program name. Each of our options may come once; a value follows as
+// the next argument or after "=".
 ParsedOptions ParseHelperOptions(const QStringList& arguments);
 
-// HOST[:PORT]: a host name or IPv4 address, and a port from 1 to 65535.
+// HOST[:PORT] by the rule every program shares (app/lookup/HostAndPort.h).
 bool IsHostAndPort(const QString& text);
 
-QString Usage();
+// The --help text; it starts with the usage line.
+QString HelpText();
+
+// "Usage: veskar-helper [options]" and where to read more, for a usage error.
+QString UsageLine();
 
 // The exit status for a bad command line (EX_USAGE).
 inline constexpr int kUsageExitCode = 64;

@@ -5,6 +5,14 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -71,6 +79,69 @@ QImage Decode(const QByteArray& data, QString* why)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+const char* KindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// The whole file, or "" with *why set. Opened without blocking, so that a FIFO is seen for what
+// it is instead of waiting for a writer; read to at most one byte over the limit, so that a file
+// that lies about its size (or grows) is caught too.
+QByteArray ReadPictureFile(const QString& path, QString* why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    QByteArray data;
+    struct stat info{};
+    if (fstat(fd, &info) != 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        *why = QStringLiteral("it is %1, not a regular file").arg(QLatin1String(KindOfFile(info.st_mode)));
+    } else if (info.st_size > kMaxPictureFileBytes) {
+        *why = QStringLiteral("the file has %1 bytes; a picture file may have at most %2 MiB")
+                   .arg(qint64(info.st_size))
+                   .arg(kMaxPictureFileBytes / (1024 * 1024));
+    } else {
+        data.resize(qsizetype(info.st_size) + 1);
+        qsizetype got = 0;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, std::size_t(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *why = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+            if (got == data.size() && data.size() <= kMaxPictureFileBytes)
+                data.resize(std::min<qint64>(data.size() * 2, kMaxPictureFileBytes + 1));
+        }
+        if (why->isEmpty() && got > kMaxPictureFileBytes)
+            *why = QStringLiteral("the file grew past %1 MiB while it was read; a picture file may have at most "
+                                  "%1 MiB").arg(kMaxPictureFileBytes / (1024 * 1024));
+        data.truncate(got);
+    }
+    ::close(fd);
+    if (!why->isEmpty())
+        return {};
+    return data;
+}
+
 } // namespace
 
 Picture::Picture(QByteArray data, QImage image)
@@ -91,13 +162,12 @@ std::shared_ptr<Picture> Picture::FromData(const QByteArray& data, QString* erro
 
 std::shared_ptr<Picture> Picture::FromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, QStringLiteral("cannot read picture file '%1': %2").arg(path, file.errorString()));
+    QString why;
+    const QByteArray data = ReadPictureFile(path, &why);
+    if (!why.isEmpty()) {
+        SetError(error, QStringLiteral("cannot read picture file '%1': %2").arg(path, why));
         return nullptr;
     }
-    const QByteArray data = file.readAll();
-    QString why;
     QImage image = Decode(data, &why);
     if (image.isNull()) {
         SetError(error, QStringLiteral("cannot load picture file '%1': %2").arg(path, why));

@@ -6,7 +6,7 @@
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
-// The service stand-in for boundary tests: a bare HTTP/1.1 server on 127.0.0.1 that takes
+// The service stand-in for boundary tests: a bare HTTP/1.1 server on 127.0.0.1 (or ::1) that takes
 // a request line of any length (a real server would refuse one this long with 414, which
 // says nothing about the tool), writes down the request target, and answers every request
 // with the same status and body, byte for byte. A lookup may instead be left hanging: no
@@ -15,11 +15,17 @@ namespace boundary {
 
 class StandInServer : public QObject {
 public:
-    bool Listen() { return server_.listen(QHostAddress::LocalHost, 0); }
+    bool Listen(const QHostAddress& address = QHostAddress::LocalHost) { return server_.listen(address, 0); }
     // The service stops: its port refuses connections from now on.
     void Close() { server_.close(); }
     quint16 Port() const { return server_.serverPort(); }
-    QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(Port()); }
+    // HOST:PORT as the programs take it: an IPv6 address in brackets.
+    QString Host() const
+    {
+        const QHostAddress address = server_.serverAddress();
+        const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+        return (ipv6 ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2")).arg(address.toString()).arg(Port());
+    }
 
     QByteArray body;
     QByteArray contentType = "text/plain";

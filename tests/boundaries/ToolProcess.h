@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
@@ -26,6 +28,9 @@ struct ToolCall {
     QByteArray input;        // standard input, through a pipe
     QString inputFile;       // or: standard input is this file
     QProcessEnvironment env; // added to the inherited environment
+    QStringList unsetEnv;    // taken out of it (QT_QPA_PLATFORM too, which is offscreen otherwise)
+    QString outputFile;      // standard output goes to this file (/dev/full) instead of a pipe
+    std::function<void()> inChild;   // runs in the child before the program starts (close(1))
     int limitMs = 120000;
 };
 
@@ -49,11 +54,17 @@ inline ToolResult RunProgram(const ToolCall& call)
     for (const char* proxy : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
         env.remove(QString::fromLatin1(proxy));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& key : call.unsetEnv)
+        env.remove(key);
     for (const QString& key : call.env.keys())
         env.insert(key, call.env.value(key));
     process.setProcessEnvironment(env);
     if (!call.inputFile.isEmpty())
         process.setStandardInputFile(call.inputFile);
+    if (!call.outputFile.isEmpty())
+        process.setStandardOutputFile(call.outputFile);
+    if (call.inChild)
+        process.setChildProcessModifier(call.inChild);
 
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);

@@ -23,6 +23,7 @@ private slots:
     void hugeAnswer();
     void answerNotUtf8_data();
     void answerNotUtf8();
+    void endlessInputInBoundedMemory();
 
 private:
     boundary::ToolResult Resolve(const QStringList& args, const QByteArray& input = {}, const QString& file = {});
@@ -209,6 +210,65 @@ void TestBigTexts::answerNotUtf8()
     QVERIFY(lookup.finished);
     QCOMPARE(lookup.exitCode, 0);
     QCOMPARE(lookup.out, expected);
+}
+
+namespace {
+
+// The peak resident memory of a running process so far (VmHWM), in KiB; 0 once it is gone.
+qint64 PeakKib(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+// clean used to read its whole input before cleaning it: 4 GiB through a pipe took 4 GiB of
+// memory, and an endless one took all there was. Now it streams; 3 GiB go through a pipe from
+// `yes` to `wc -c` while the program's peak memory is sampled, and the bound is the same as
+// for a few bytes.
+void TestBigTexts::endlessInputInBoundedMemory()
+{
+    constexpr qint64 kInputBytes = qint64(3) << 30;
+    constexpr qint64 kBoundKib = 64 * 1024;
+    const QByteArray line = kElement + '\n';
+    const qint64 lines = kInputBytes / line.size();
+
+    QProcess feeder, tool, counter;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LINE"), QString::fromLatin1(kElement));
+    env.insert(QStringLiteral("BYTES"), QString::number(lines * line.size()));
+    feeder.setProcessEnvironment(env);
+    feeder.setStandardOutputProcess(&tool);
+    tool.setStandardOutputProcess(&counter);
+    counter.start(QStringLiteral("wc"), {QStringLiteral("-c")});
+    tool.start(QStringLiteral(VESKAR_RESOLVE_PATH), {QStringLiteral("clean")});
+    feeder.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("yes \"$LINE\" | head -c \"$BYTES\"")});
+    QVERIFY(counter.waitForStarted() && tool.waitForStarted() && feeder.waitForStarted());
+
+    qint64 peakKib = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { peakKib = std::max(peakKib, PeakKib(tool.processId())); });
+    sample.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.state() == QProcess::NotRunning, 300000);
+    sample.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(counter.state() == QProcess::NotRunning, 60000);
+
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(counter.readAllStandardOutput().trimmed().toLongLong(), lines * (kElementCleaned.size() + 1));
+    qInfo("clean: %lld MiB through a pipe in %.1f s, peak resident memory %lld KiB (bound %lld KiB)",
+          kInputBytes >> 20, double(clock.elapsed()) / 1000, peakKib, kBoundKib);
+    QVERIFY(peakKib > 0);
+    QVERIFY2(peakKib < kBoundKib, QByteArray::number(peakKib).constData());
 }
 
 QTEST_GUILESS_MAIN(TestBigTexts)

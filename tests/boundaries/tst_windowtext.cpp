@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include "tests/boundaries/StandInServer.h"
@@ -26,6 +27,7 @@ private slots:
     void pastedCodeIsKeptWhole();
     void addressBeyondTheBrowserIsRefused_data();
     void addressBeyondTheBrowserIsRefused();
+    void ipv6ServiceHost();
 
 private:
     void Paste(const QString& code);
@@ -137,6 +139,26 @@ void TestWindowText::addressBeyondTheBrowserIsRefused()
     QTRY_VERIFY_WITH_TIMEOUT(!server_.lookupTargets.isEmpty(), 60000);
     QCOMPARE(server_.lookupTargets.size(), 1);
     QVERIFY(server_.lookupTargets[0].contains("pickcode=after&"));
+}
+
+// The window on an IPv6 service host, end to end: the address label shows it, and the lookup
+// reaches it (its brackets were percent-encoded, so the browser had no host to ask).
+void TestWindowText::ipv6ServiceHost()
+{
+    boundary::StandInServer ipv6;
+    if (!ipv6.Listen(QHostAddress::LocalHostIPv6))
+        QSKIP("this machine has no IPv6 loopback address");
+    ipv6.body = "{}";
+    form_ = boundary::ShowWindow(ipv6, messages_);
+    text1_ = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* label1 = form_->findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(text1_ && label1);
+    QCOMPARE(label1->text(), "http://" + ipv6.Host() + "/file/");
+    Paste(QStringLiteral("v6[code]"));
+    LookUp();
+    QTRY_VERIFY_WITH_TIMEOUT(!ipv6.lastLookupTarget.isEmpty(), 60000);
+    QVERIFY2(ipv6.lastLookupTarget.contains("pickcode=v6%5Bcode%5D&checksum="), ipv6.lastLookupTarget.constData());
+    QCOMPARE(messages_, QStringList());
 }
 
 int main(int argc, char** argv)

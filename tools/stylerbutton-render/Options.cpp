@@ -1,22 +1,76 @@
 #include "tools/stylerbutton-render/Options.h"
 
+#include <QtCore/QCommandLineParser>
 #include <QtCore/QRegularExpression>
 
+#include "platform/process/QtOptions.h"
+#include "tools/stylerbutton-render/PropertyList.h"
 #include "tools/stylerbutton-render/ValueText.h"
 
 namespace render {
 
-QString UsageText()
-{
-    return QStringLiteral(
-        "usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags hovering,focus,pressed]\n"
-        "                           -o OUT.png [--print Property]\n"
-        "       stylerbutton-render --gallery OUT.png\n"
-        "  Values: integers in decimal; colours r,g,b or a decimal value; booleans true/false;\n"
-        "  Icon=PATH (or none); Font=Face,PointSize.\n");
-}
-
 namespace {
+
+constexpr auto kUsageLines =
+    "Usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags FLAGS] -o OUT.png [--print Property]\n"
+    "  or:  stylerbutton-render --gallery OUT.png\n"
+    "  or:  stylerbutton-render --list-properties | --help | --version\n";
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption size{QStringLiteral("size"), QStringLiteral("The button's size in pixels, each side from 1 to 4096."),
+                            QStringLiteral("WxH")};
+    QCommandLineOption set{QStringLiteral("set"),
+                           QStringLiteral("Set a property before the paint, through its setter, in the order "
+                                          "given; may be repeated. The properties and their values are listed "
+                                          "below."),
+                           QStringLiteral("Property=Value")};
+    QCommandLineOption flags{QStringLiteral("flags"),
+                             QStringLiteral("The button's state for the paint: any of hovering, focus and pressed, "
+                                            "separated by commas."),
+                             QStringLiteral("hovering,focus,pressed")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The PNG file to write (8-bit RGB). Written whole or not at all: a "
+                                             "file that cannot be written completely is not left behind."),
+                              QStringLiteral("OUT.png")};
+    QCommandLineOption print{QStringLiteral("print"),
+                             QStringLiteral("After the paint, print the property's value on standard output."),
+                             QStringLiteral("Property")};
+    QCommandLineOption gallery{QStringLiteral("gallery"),
+                               QStringLiteral("Write a contact sheet of the three themes in their five looks, "
+                                              "with and without an icon, instead of one button."),
+                               QStringLiteral("OUT.png")};
+    QCommandLineOption listProperties{QStringLiteral("list-properties"),
+                                      QStringLiteral("List every property with its type and default, and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version and exit.")};
+
+    Parser()
+    {
+        // Wrapped here: the parser wraps the options' texts but not this one.
+        parser.setApplicationDescription(QStringLiteral(
+            "Renders one StylerButton, or a gallery of all its looks, to a PNG file, exactly as the\n"
+            "live control paints it. Draws without a screen (Qt's offscreen platform) unless -platform\n"
+            "says otherwise; Qt's other options (-reverse, ...) are passed on to Qt.\n"
+            "\n"
+            "Exit status: 0 done, 64 the command line was not understood, 73 an output could not be\n"
+            "written."));
+        parser.addOptions({size, set, flags, output, print, gallery, listProperties, help, version});
+        platform::AddQtOptions(parser, platform::QtToolkit::Gui);
+    }
+};
+
+QString Repeated(const QCommandLineParser& parser)
+{
+    const QStringList found = parser.optionNames();
+    for (const QString& name : {QStringLiteral("size"), QStringLiteral("print"), QStringLiteral("gallery")}) {
+        if (found.count(name) > 1)
+            return QStringLiteral("--%1: given twice").arg(name);
+    }
+    if (found.count(QStringLiteral("o")) + found.count(QStringLiteral("output")) > 1)
+        return QStringLiteral("-o: given twice");
+    return {};
+}
 
 bool ParseSize(const QString& text, Options& options, QString* error)
 {
@@ -75,62 +129,95 @@ bool ParseFlags(const QString& text, Options& options, QString* error)
 
 } // namespace
 
-std::optional<Options> ParseArguments(const QStringList& arguments, QString* error)
+QString UsageText()
 {
-    Options options;
-    bool sized = false;
-    // Every option takes a value; an unknown one is named as such even when it comes last.
-    static const QStringList kOptions{QStringLiteral("--size"),    QStringLiteral("--set"),
-                                      QStringLiteral("--flags"),   QStringLiteral("-o"),
-                                      QStringLiteral("--gallery"), QStringLiteral("--print")};
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& name = arguments[i];
-        if (name == u"--help" || name == u"-h") {
-            options.help = true;
-            return options;
-        }
-        if (!kOptions.contains(name)) {
-            *error = QStringLiteral("%1: %2").arg(name, name.startsWith(u'-') ? QStringLiteral("unknown argument")
-                                                                             : QStringLiteral("unexpected argument"));
-            return std::nullopt;
-        }
-        if (i + 1 >= arguments.size()) {
-            *error = QStringLiteral("%1: missing its value").arg(name);
-            return std::nullopt;
-        }
-        const QString& value = arguments[++i];
-        bool ok = true;
-        if (name == u"--size")
-            ok = sized = ParseSize(value, options, error);
-        else if (name == u"--set")
-            ok = ParseSet(value, options, error);
-        else if (name == u"--flags")
-            ok = ParseFlags(value, options, error);
-        else if (name == u"-o")
-            options.output = value;
-        else if (name == u"--gallery")
-            options.gallery = value;
-        else if (name == u"--print") {
-            options.print = styler::FindProperty(value);
-            if (!options.print) {
-                *error = QStringLiteral("--print: no property is called \"%1\"").arg(value);
-                return std::nullopt;
-            }
-        }
-        if (!ok)
-            return std::nullopt;
-    }
-    if (!options.gallery.isEmpty())
-        return options;
-    if (!sized) {
-        *error = QStringLiteral("--size: required (WxH)");
+    return QString::fromLatin1(kUsageLines) + QStringLiteral("Try 'stylerbutton-render --help' for more information.\n");
+}
+
+QString HelpText()
+{
+    Parser p;
+    QString text = p.parser.helpText();
+    // The parser's own first line names the program by its path; ours gives the forms of the call.
+    text.replace(0, text.indexOf(QLatin1Char('\n')) + 1, QString::fromLatin1(kUsageLines) + QLatin1Char('\n'));
+    return text + QLatin1Char('\n') + PropertyList();
+}
+
+std::optional<Options> ReadCommandLine(const QStringList& arguments, QString* error)
+{
+    Parser p;
+    QStringList withProgram{QStringLiteral("stylerbutton-render")};
+    withProgram += arguments;
+    if (!p.parser.parse(withProgram)) {
+        const QStringList unknown = p.parser.unknownOptionNames();
+        *error = unknown.isEmpty()
+            ? platform::ParseError(p.parser, arguments)
+            : QStringLiteral("%1: unknown argument").arg(platform::ArgumentNaming(arguments, unknown.constFirst()));
         return std::nullopt;
     }
-    if (options.output.isEmpty()) {
-        *error = QStringLiteral("-o: required (the PNG file to write)");
+    if (!p.parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("%1: unexpected argument").arg(p.parser.positionalArguments().constFirst());
+        return std::nullopt;
+    }
+    if (QString repeated = Repeated(p.parser); !repeated.isEmpty()) {
+        *error = repeated;
+        return std::nullopt;
+    }
+    Options options;
+    options.help = p.parser.isSet(p.help);
+    options.version = p.parser.isSet(p.version);
+    options.listProperties = p.parser.isSet(p.listProperties);
+    options.qtArguments = platform::QtArguments(p.parser, platform::QtToolkit::Gui);
+    options.platformChosen = platform::ChoosesPlatform(p.parser);
+    options.sizeText = p.parser.value(p.size);
+    options.setTexts = p.parser.values(p.set);
+    options.flagTexts = p.parser.values(p.flags);
+    options.printName = p.parser.value(p.print);
+    options.output = p.parser.value(p.output);
+    options.gallery = p.parser.value(p.gallery);
+    options.sizeGiven = p.parser.isSet(p.size);
+    options.printGiven = p.parser.isSet(p.print);
+    if (p.parser.isSet(p.output) && options.output.isEmpty()) {
+        *error = QStringLiteral("-o: the file name is empty");
+        return std::nullopt;
+    }
+    if (p.parser.isSet(p.gallery) && options.gallery.isEmpty()) {
+        *error = QStringLiteral("--gallery: the file name is empty");
         return std::nullopt;
     }
     return options;
+}
+
+bool ReadValues(Options& options, QString* error)
+{
+    if (!options.gallery.isEmpty())
+        return true;
+    if (!options.sizeGiven) {
+        *error = QStringLiteral("--size: required (WxH)");
+        return false;
+    }
+    if (!ParseSize(options.sizeText, options, error))
+        return false;
+    for (const QString& set : std::as_const(options.setTexts)) {
+        if (!ParseSet(set, options, error))
+            return false;
+    }
+    for (const QString& flags : std::as_const(options.flagTexts)) {
+        if (!ParseFlags(flags, options, error))
+            return false;
+    }
+    if (options.printGiven) {
+        options.print = styler::FindProperty(options.printName);
+        if (!options.print) {
+            *error = QStringLiteral("--print: no property is called \"%1\"").arg(options.printName);
+            return false;
+        }
+    }
+    if (options.output.isEmpty()) {
+        *error = QStringLiteral("-o: required (the PNG file to write)");
+        return false;
+    }
+    return true;
 }
 
 } // namespace render

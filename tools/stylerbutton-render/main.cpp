@@ -1,30 +1,52 @@
-#include <cstdio>
+#include <optional>
 
-#include <QtCore/QTextStream>
+#include <QtCore/QBuffer>
 #include <QtGui/QGuiApplication>
 
+#include "platform/process/PlatformStart.h"
+#include "platform/process/QtOptions.h"
+#include "platform/process/StandardStreams.h"
 #include "tools/stylerbutton-render/Gallery.h"
 #include "tools/stylerbutton-render/Options.h"
+#include "tools/stylerbutton-render/OutputFile.h"
+#include "tools/stylerbutton-render/PropertyList.h"
 #include "tools/stylerbutton-render/Render.h"
 #include "tools/stylerbutton-render/ValueText.h"
+#include "veskar/Version.h"
 
 namespace {
 
-constexpr int kCannotWrite = 73;   // EX_CANTCREAT
-
 int Fail(int status, const QString& message, bool withUsage)
 {
-    QTextStream err(stderr);
-    err << "stylerbutton-render: " << message << '\n';
+    QString text = QStringLiteral("stylerbutton-render: ") + message + QLatin1Char('\n');
     if (withUsage)
-        err << render::UsageText();
+        text += render::UsageText();
+    platform::WriteStandardError(text.toLocal8Bit().toStdString());
     return status;
 }
 
-int Save(const QImage& image, const QString& path)
+// Text for standard output; one that cannot take it all (closed, full) is an error.
+int Print(const QString& text)
 {
-    if (!image.save(path, "PNG"))
-        return Fail(kCannotWrite, QStringLiteral("-o \"%1\": cannot write the PNG file").arg(path), false);
+    const std::string error = platform::WriteStandardOutput(text.toUtf8().toStdString());
+    if (error.empty())
+        return 0;
+    return Fail(render::kCannotWrite, QStringLiteral("cannot write to standard output: %1").arg(QString::fromStdString(error)),
+                false);
+}
+
+int Save(const QImage& image, const QString& option, const QString& path)
+{
+    // Encoded in memory first: the file is then written whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return Fail(render::kCannotWrite, QStringLiteral("%1 \"%2\": the picture could not be encoded").arg(option, path),
+                    false);
+    if (const QString error = render::WriteOutputFile(path, png); !error.isEmpty())
+        return Fail(render::kCannotWrite, QStringLiteral("%1 \"%2\": cannot write the PNG file: %3").arg(option, path, error),
+                    false);
     return 0;
 }
 
@@ -32,38 +54,55 @@ int Save(const QImage& image, const QString& path)
 
 int main(int argc, char** argv)
 {
-    // Drawing needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets none of our arguments: it would take options such as "-reverse" silently and
-    // abort on "-platform nope"; here every argument is ours, and a wrong one is a usage error.
+    // Before anything opens a file: a closed standard stream must not be taken by one.
+    platform::HoldClosedStandardStreams();
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
     QString error;
-    const auto options = render::ParseArguments(arguments, &error);
+    std::optional<render::Options> options = render::ReadCommandLine(arguments, &error);
     if (!options)
         return Fail(render::kUsageError, error, true);
-    if (options->help) {
-        QTextStream(stdout) << render::UsageText();
-        return 0;
-    }
+    if (options->version)
+        return Print(QStringLiteral("stylerbutton-render %1\n").arg(QLatin1String(veskar::kVersion.data(),
+                                                                                    qsizetype(veskar::kVersion.size()))));
 
+    // Drawing needs fonts, not a screen.
+    if (!options->platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt gets its own options only, never one of ours.
+    platform::QtArgv qtArgv(argv[0], options->qtArguments);
+    std::optional<platform::PlatformStartGuard> starting(
+        std::in_place, QStringLiteral("stylerbutton-render"),
+        QStringLiteral("-platform (or QT_QPA_PLATFORM) must name a platform Qt has and can start; without "
+                       "either the tool draws offscreen, with no screen at all.\n")
+            + render::UsageText(),
+        render::kUsageError);
+    QGuiApplication app(qtArgv.Argc(), qtArgv.Argv());
+    starting.reset();
+
+    if (options->help)
+        return Print(render::HelpText());
+    if (options->listProperties)
+        return Print(render::PropertyList());
+    if (!render::ReadValues(*options, &error))
+        return Fail(render::kUsageError, error, true);
     if (!options->gallery.isEmpty())
-        return Save(render::Gallery(), options->gallery);
+        return Save(render::Gallery(), QStringLiteral("--gallery"), options->gallery);
 
+    // Refused before the work, as --print's result would have nowhere to go.
+    if (options->print && platform::StandardStreamWasClosed(1))
+        return Fail(render::kCannotWrite, QStringLiteral("--print: standard output is closed"), false);
     render::ButtonSpec spec{options->width, options->height, options->sets, options->flags};
     QString printed;
     const QImage image = render::RenderButton(spec, [&](const styler::StylerButton& button) {
         if (options->print)
             printed = render::FormatValue(*options->print, options->print->get(button));
     });
-    if (const int status = Save(image, options->output))
+    if (const int status = Save(image, QStringLiteral("-o"), options->output))
         return status;
     if (options->print)
-        QTextStream(stdout) << printed << '\n';
+        return Print(printed + QLatin1Char('\n'));
     return 0;
 }

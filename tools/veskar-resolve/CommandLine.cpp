@@ -1,36 +1,18 @@
 #include "tools/veskar-resolve/CommandLine.h"
 
-#include <charconv>
+#include "app/lookup/HostAndPort.h"
 
 namespace resolve {
 namespace {
 
 constexpr std::string_view kServiceHostOption = "--service-host";
 
-bool IsHostByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-bool IsIpv6Byte(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.';
-}
-
-std::string CheckPort(std::string_view port)
-{
-    unsigned value = 0;
-    const auto [end, status] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (port.empty() || status != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)
-        return "the port must be a number from 1 to 65535";
-    return {};
-}
-
 // Options and the code of "url" and "lookup".
 void ParseCodeArguments(Invocation& invocation, const std::vector<std::string_view>& args)
 {
     bool optionsEnded = false;
     bool codeSeen = false;
+    bool hostSeen = false;
     for (std::size_t i = 1; i < args.size() && invocation.error.empty(); ++i) {
         const std::string_view arg = args[i];
         if (!optionsEnded && (arg == "--help" || arg == "-h")) {
@@ -49,9 +31,13 @@ void ParseCodeArguments(Invocation& invocation, const std::vector<std::string_vi
                 invocation.error = "--service-host needs a value, HOST or HOST:PORT";
                 return;
             }
-            if (std::string wrong = CheckServiceHost(host); !wrong.empty())
+            // As in the window: a second host would silently replace the first.
+            if (hostSeen)
+                invocation.error = "--service-host given twice";
+            else if (std::string wrong = veskar::CheckHostAndPort(host); !wrong.empty())
                 invocation.error = "bad --service-host '" + std::string(host) + "': " + wrong;
             invocation.serviceHost = host;
+            hostSeen = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             invocation.error = "unknown option '" + std::string(arg) + "'";
         } else if (codeSeen) {
@@ -67,43 +53,6 @@ void ParseCodeArguments(Invocation& invocation, const std::vector<std::string_vi
 
 } // namespace
 
-std::string CheckServiceHost(std::string_view hostAndPort)
-{
-    std::string_view host = hostAndPort;
-    std::string_view port;
-    bool hasPort = false;
-    if (host.starts_with('[')) {
-        const std::size_t close = host.find(']');
-        if (close == std::string_view::npos)
-            return "an IPv6 address needs its closing ']'";
-        for (char c : host.substr(1, close - 1)) {
-            if (!IsIpv6Byte(c))
-                return "an IPv6 address holds hexadecimal digits, ':' and '.' only";
-        }
-        if (close == 1)
-            return "the host is empty";
-        const std::string_view rest = host.substr(close + 1);
-        if (!rest.empty() && rest[0] != ':')
-            return "only ':PORT' may follow the IPv6 address";
-        hasPort = !rest.empty();
-        port = hasPort ? rest.substr(1) : rest;
-    } else {
-        const std::size_t colon = host.find(':');
-        if (colon != std::string_view::npos) {
-            hasPort = true;
-            port = host.substr(colon + 1);
-            host = host.substr(0, colon);
-        }
-        if (host.empty())
-            return "the host is empty";
-        for (char c : host) {
-            if (!IsHostByte(c))
-                return "a host name holds letters, digits, '-' and '.' only";
-        }
-    }
-    return hasPort ? CheckPort(port) : std::string();
-}
-
 Invocation ParseCommandLine(const std::vector<std::string_view>& args)
 {
     Invocation invocation;
@@ -114,6 +63,12 @@ Invocation ParseCommandLine(const std::vector<std::string_view>& args)
     const std::string_view command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         invocation.help = true;
+        return invocation;
+    }
+    if (command == "--version") {
+        invocation.version = true;
+        if (args.size() > 1)
+            invocation.error = "--version takes no arguments; unexpected '" + std::string(args[1]) + "'";
         return invocation;
     }
     invocation.commandGiven = true;

@@ -27,8 +27,10 @@ struct UrlsOptions {
 struct Invocation {
     Command command = Command::Url;
     bool help = false;           // "--help" for the tool or for one command
+    bool version = false;        // "--version"
     bool commandGiven = false;   // false: the help is the tool's own
     std::string serviceHost;     // empty: the service's own host
+    bool serviceHostGiven = false;
     std::string code;            // byte for byte as given, possibly empty
     UrlsOptions urls;            // "urls" only
     std::string error;           // non-empty: a usage error, naming what was wrong
@@ -44,7 +46,6 @@ void ParseUrlsArguments(Invocation& invocation, const std::vector<std::string_vi
 // Checks an aria2 JSON-RPC address ("http://127.0.0.1:6800/jsonrpc"); returns what is wrong, or "".
 std::string CheckRpcAddress(std::string_view address);
 
-// Checks HOST[:PORT] ("web.veskar.com", "127.0.0.1:8080", "[::1]:81"); returns what is wrong, or "".
-std::string CheckServiceHost(std::string_view hostAndPort);
+// --service-host follows the rule every program shares: app/lookup/HostAndPort.h.
 
 } // namespace resolve

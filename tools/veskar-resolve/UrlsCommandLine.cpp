@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/lookup/HostAndPort.h"
+
 // The command line of "urls": options anywhere before "--", codes in order, or "-" for
 // codes on standard input.
 namespace resolve {
@@ -61,9 +63,13 @@ bool TakeOption(Invocation& invocation, const std::vector<std::string_view>& arg
     if (const OptionValue host = TakeValue(invocation, args, i, "--service-host", "HOST or HOST:PORT"); host.matched) {
         if (!invocation.error.empty())
             return true;
-        if (std::string wrong = CheckServiceHost(host.value); !wrong.empty())
+        // As in every program: a second host would silently replace the first.
+        if (invocation.serviceHostGiven)
+            invocation.error = "--service-host given twice";
+        else if (std::string wrong = veskar::CheckHostAndPort(host.value); !wrong.empty())
             invocation.error = "bad --service-host '" + std::string(host.value) + "': " + wrong;
         invocation.serviceHost = host.value;
+        invocation.serviceHostGiven = true;
         return true;
     }
     if (const OptionValue jobs = TakeValue(invocation, args, i, "--jobs", "a number from 1 to 32"); jobs.matched) {
@@ -129,7 +135,7 @@ std::string CheckRpcAddress(std::string_view address)
     const std::string_view hostAndPort = rest.substr(0, rest.find_first_of("/?#"));
     if (hostAndPort.find('@') != std::string_view::npos)
         return "give the secret with --aria2-secret, not in the address";
-    if (std::string wrong = CheckServiceHost(hostAndPort); !wrong.empty())
+    if (std::string wrong = veskar::CheckHostAndPort(hostAndPort); !wrong.empty())
         return wrong;
     return {};
 }

@@ -3,15 +3,17 @@
 namespace resolve {
 namespace {
 
-constexpr std::string_view kToolUsage = "usage: veskar-resolve {url|clean|lookup|urls} [--help] ...";
-constexpr std::string_view kUrlUsage = "usage: veskar-resolve url [--service-host HOST[:PORT]] [--] CODE";
-constexpr std::string_view kCleanUsage = "usage: veskar-resolve clean < ANSWER";
-constexpr std::string_view kLookupUsage = "usage: veskar-resolve lookup [--service-host HOST[:PORT]] [--] CODE";
+constexpr std::string_view kToolUsage =
+    "Usage: veskar-resolve {url|clean|lookup|urls} [--help] ...\n  or:  veskar-resolve --version";
+constexpr std::string_view kUrlUsage = "Usage: veskar-resolve url [--service-host HOST[:PORT]] [--] CODE";
+constexpr std::string_view kCleanUsage = "Usage: veskar-resolve clean < ANSWER";
+constexpr std::string_view kLookupUsage = "Usage: veskar-resolve lookup [--service-host HOST[:PORT]] [--] CODE";
 constexpr std::string_view kUrlsUsage =
-    "usage: veskar-resolve urls [--service-host HOST[:PORT]] [--json | --aria2] [--jobs N]\n"
+    "Usage: veskar-resolve urls [--service-host HOST[:PORT]] [--json | --aria2] [--jobs N]\n"
     "                           [--aria2-rpc URL [--aria2-secret TOKEN]] {CODE... | -}";
 
-constexpr std::string_view kToolHelp = R"(usage: veskar-resolve {url|clean|lookup|urls} [--help] ...
+constexpr std::string_view kToolHelp = R"(Usage: veskar-resolve {url|clean|lookup|urls} [--help] ...
+  or:  veskar-resolve --version
 
 Looks up a pick code at the Veskar service without the window.
 
@@ -21,14 +23,19 @@ commands:
   lookup CODE   fetch the answer for CODE and print it cleaned
   urls CODE...  print the download addresses of many codes, or hand them to aria2
 
-"veskar-resolve COMMAND --help" tells more about one command.
-exit status: 0 done, 1 the answer could not be fetched or read, 2 the service answered
-with an HTTP error status, 3 urls: some codes resolved and some not, 4 urls: no code
-resolved, 5 urls: aria2 cannot be reached or refuses the secret, 64 the command line was
-not understood.
+options:
+  -h, --help    show this help, or with a command the help of that command
+  --version     show the version and exit
+
+"veskar-resolve COMMAND --help" tells more about one command. HOST[:PORT] is a host name,
+an IPv4 address or an IPv6 address in brackets ([::1]:8080), the same rule as the window's.
+exit status: 0 done, 1 the answer could not be fetched or read or the result not written
+(standard output closed or full), 2 the service answered with an HTTP error status, 3 urls:
+some codes resolved and some not, 4 urls: no code resolved, 5 urls: aria2 cannot be
+reached or refuses the secret, 64 the command line was not understood.
 )";
 
-constexpr std::string_view kUrlHelp = R"(usage: veskar-resolve url [--service-host HOST[:PORT]] [--] CODE
+constexpr std::string_view kUrlHelp = R"(Usage: veskar-resolve url [--service-host HOST[:PORT]] [--] CODE
 
 Prints the lookup address for CODE and a line break. CODE goes in byte for byte, not
 trimmed and not escaped; it may be empty (""). Put "--" before a code that starts with "-".
@@ -36,14 +43,15 @@ trimmed and not escaped; it may be empty (""). Put "--" before a code that start
   --service-host HOST[:PORT]   ask this host instead of the service's own
 )";
 
-constexpr std::string_view kCleanHelp = R"(usage: veskar-resolve clean < ANSWER
+constexpr std::string_view kCleanHelp = R"(Usage: veskar-resolve clean < ANSWER
 
-Reads the whole answer text from standard input and writes the cleaned text to standard
-output, adding nothing (no line break at the end). Works on bytes: text that is not
-UTF-8 passes through unchanged.
+Reads the answer text from standard input and writes the cleaned text to standard output
+as it goes, adding nothing (no line break at the end). Input of any length takes the same
+little memory; what follows "UrlKey" is read to the end and dropped. Works on bytes: text
+that is not UTF-8 passes through unchanged.
 )";
 
-constexpr std::string_view kLookupHelp = R"(usage: veskar-resolve lookup [--service-host HOST[:PORT]] [--] CODE
+constexpr std::string_view kLookupHelp = R"(Usage: veskar-resolve lookup [--service-host HOST[:PORT]] [--] CODE
 
 Fetches the lookup address for CODE with a plain HTTP GET and prints the cleaned answer.
 The code is sent as a browser sends a typed address: bytes that may not stand in a request
@@ -56,7 +64,7 @@ exit status: 0 done, 1 no answer (the cause is named on standard error), 2 the s
 answered with an HTTP error status (the answer is still cleaned and printed), 64 usage.
 )";
 
-constexpr std::string_view kUrlsHelp = R"(usage: veskar-resolve urls [--service-host HOST[:PORT]] [--json | --aria2] [--jobs N]
+constexpr std::string_view kUrlsHelp = R"(Usage: veskar-resolve urls [--service-host HOST[:PORT]] [--json | --aria2] [--jobs N]
                            [--aria2-rpc URL [--aria2-secret TOKEN]] {CODE... | -}
 
 Looks up each code and prints, for each file, one line of its download addresses: the

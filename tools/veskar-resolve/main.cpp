@@ -13,11 +13,14 @@
 #include "tools/veskar-resolve/ExitStatus.h"
 #include "tools/veskar-resolve/Fetch.h"
 #include "tools/veskar-resolve/ShownText.h"
+#include "tools/veskar-resolve/MessageText.h"
 #include "tools/veskar-resolve/Usage.h"
 #include "tools/veskar-resolve/UrlsRun.h"
 #include "app/lookup/CleanLookupText.h"
 #include "app/lookup/LookupUrl.h"
 #include "app/lookup/WireUrl.h"
+#include "platform/process/StandardStreams.h"
+#include "veskar/Version.h"
 
 namespace {
 
@@ -26,21 +29,34 @@ using resolve::exit_status::kHttpError;
 using resolve::exit_status::kUsage;
 constexpr int kDefaultTimeoutMs = 15000;
 constexpr const char* kTimeoutVariable = "VESKAR_RESOLVE_TIMEOUT_MS";
+// Blocks of the answer read from standard input: big enough that a pipe is drained in few
+// calls, small enough that no input makes the program grow.
+constexpr std::size_t kReadBlock = 1u << 20;
 
+// Every message is one short line, whatever it quotes (see MessageText.h).
 void Complain(std::string_view message)
 {
-    std::string line = "veskar-resolve: ";
-    line.append(message).push_back('\n');
-    (void)resolve::WriteAll(STDERR_FILENO, line);
+    std::string line = "veskar-resolve: " + resolve::WithLongWordsShortened(message);
+    line.push_back('\n');
+    platform::WriteStandardError(line);
 }
 
 int Output(std::string_view bytes)
 {
-    if (const std::string error = resolve::WriteAll(STDOUT_FILENO, bytes); !error.empty()) {
+    if (const std::string error = platform::WriteStandardOutput(bytes); !error.empty()) {
         Complain("cannot write the result: " + error);
         return kFailed;
     }
     return 0;
+}
+
+// A result for a standard output that was closed is refused before any work is done for it.
+bool StandardOutputClosed()
+{
+    if (!platform::StandardStreamWasClosed(STDOUT_FILENO))
+        return false;
+    Complain("cannot write the result: standard output is closed");
+    return true;
 }
 
 std::string HostOf(const resolve::Invocation& invocation)
@@ -55,17 +71,31 @@ int PrintUrl(const resolve::Invocation& invocation)
 
 int Clean()
 {
-    const resolve::InputBytes input(STDIN_FILENO);
-    if (!input.Error().empty()) {
-        Complain("cannot read the answer from standard input: " + input.Error());
+    if (StandardOutputClosed())
+        return kFailed;
+    if (platform::StandardStreamWasClosed(STDIN_FILENO)) {
+        Complain("cannot read the answer: standard input is closed");
         return kFailed;
     }
-    // Written out piece by piece as it is cleaned: the result of a big answer never sits in memory.
+    // Streamed: a block in, its cleaned text out, so an endless input needs no more memory
+    // than a short one. After the cut at "UrlKey" nothing counts, but the input is still read
+    // to its end: the program before us in a pipe must not die of a broken pipe for it.
     std::string writeError;
-    veskar::CleanLookupText(input.View(), [&writeError](std::string_view piece) {
+    veskar::LookupTextCleaner cleaner([&writeError](std::string_view piece) {
         if (writeError.empty())
-            writeError = resolve::WriteAll(STDOUT_FILENO, piece);
+            writeError = platform::WriteStandardOutput(piece);
     });
+    bool cut = false;
+    const std::string readError = resolve::ForEachBlock(STDIN_FILENO, kReadBlock, [&](std::string_view block) {
+        if (!cut)
+            cut = !cleaner.Feed(block);
+        return writeError.empty();
+    });
+    if (!readError.empty()) {
+        Complain("cannot read the answer from standard input: " + readError);
+        return kFailed;
+    }
+    cleaner.Finish();
     if (!writeError.empty()) {
         Complain("cannot write the result: " + writeError);
         return kFailed;
@@ -97,6 +127,8 @@ int Lookup(int argc, char** argv, const resolve::Invocation& invocation)
         Complain(error);
         return kUsage;
     }
+    if (StandardOutputClosed())
+        return kFailed;
     const std::string wire = veskar::EncodeForRequestLine(veskar::BuildLookupUrl(invocation.code, HostOf(invocation)));
     QCoreApplication application(argc, argv);
     const resolve::FetchResult fetched = resolve::Fetch(QByteArray::fromStdString(wire), timeoutMs);
@@ -116,6 +148,8 @@ int Lookup(int argc, char** argv, const resolve::Invocation& invocation)
 
 int Urls(const resolve::Invocation& invocation)
 {
+    if (StandardOutputClosed())
+        return kFailed;
     std::string error;
     const int timeoutMs = TimeoutMs(error);
     if (!error.empty()) {
@@ -135,16 +169,20 @@ int Urls(const resolve::Invocation& invocation)
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file: a closed standard stream must not be taken by one.
+    platform::HoldClosedStandardStreams();
     // The code is taken from argv as raw bytes: no locale decoding may touch it.
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     const resolve::Invocation invocation = resolve::ParseCommandLine(args);
     if (!invocation.error.empty()) {
         Complain(invocation.error);
-        (void)resolve::WriteAll(STDERR_FILENO, std::string(resolve::UsageLine(invocation)) + '\n');
+        platform::WriteStandardError(std::string(resolve::UsageLine(invocation)) + '\n');
         return kUsage;
     }
     if (invocation.help)
         return Output(resolve::HelpText(invocation));
+    if (invocation.version)
+        return Output("veskar-resolve " + std::string(veskar::kVersion) + '\n');
 
     switch (invocation.command) {
     case resolve::Command::Url: return PrintUrl(invocation);

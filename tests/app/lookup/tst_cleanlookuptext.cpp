@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +41,21 @@ std::string RandomText(std::mt19937& random, std::size_t maxPieces, bool cutMark
     return text;
 }
 
+// The text fed to the streaming cleaner in pieces of 1 to maxPiece bytes (empty pieces too).
+std::string CleanInPieces(const std::string& page, std::mt19937& random, std::size_t maxPiece)
+{
+    std::string result;
+    veskar::LookupTextCleaner cleaner([&result](std::string_view piece) { result.append(piece); });
+    std::uniform_int_distribution<std::size_t> size(0, maxPiece);
+    for (std::size_t at = 0; at < page.size();) {
+        const std::size_t n = std::min(size(random), page.size() - at);
+        cleaner.Feed(std::string_view(page).substr(at, n));
+        at += n;
+    }
+    cleaner.Finish();
+    return result;
+}
+
 } // namespace
 
 class TestCleanLookupText : public QObject {
@@ -51,6 +67,10 @@ private slots:
     void agreesWithStepByStep_data();
     void agreesWithStepByStep();
     void piecesMakeTheWholeResult();
+    void stepsFedByteByByte_data() { steps_data(); }
+    void stepsFedByteByByte();
+    void fedInPieces_data();
+    void fedInPieces();
 };
 
 void TestCleanLookupText::steps_data()
@@ -170,6 +190,51 @@ void TestCleanLookupText::piecesMakeTheWholeResult()
     });
     QVERIFY(pieces > 1);  // a text this long does not fit one piece
     QVERIFY(joined == reference::CleanLookupText(page));
+}
+
+// A pipe hands the text over in pieces: a pattern, a run of spaces or the cut mark may be
+// split anywhere, and the result must still be that of the whole text.
+void TestCleanLookupText::stepsFedByteByByte()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, expected);
+
+    std::mt19937 random(0);
+    QCOMPARE(Bytes(CleanInPieces(Std(page), random, 1)), expected);
+}
+
+void TestCleanLookupText::fedInPieces_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("maxPieces");
+    QTest::addColumn<int>("maxPieceBytes");
+    QTest::addColumn<bool>("cutMarks");
+
+    QTest::newRow("short texts, pieces of up to 3 bytes") << 7 << 3000 << 16 << 3 << true;
+    QTest::newRow("medium texts, pieces of up to 20 bytes") << 8 << 1000 << 80 << 20 << true;
+    QTest::newRow("long texts without a cut, pieces of up to 1 KiB") << 9 << 20 << 20000 << 1024 << false;
+}
+
+void TestCleanLookupText::fedInPieces()
+{
+    QFETCH(int, seed);
+    QFETCH(int, cases);
+    QFETCH(int, maxPieces);
+    QFETCH(int, maxPieceBytes);
+    QFETCH(bool, cutMarks);
+
+    std::mt19937 random(static_cast<unsigned>(seed));
+    for (int i = 0; i < cases; ++i) {
+        // runs of spaces at either end and between pieces: step 1 must see the text's ends only
+        const std::string page = "  " + RandomText(random, std::size_t(maxPieces), cutMarks) + "   ";
+        const std::string expected = reference::CleanLookupText(page);
+        const std::string result = CleanInPieces(page, random, std::size_t(maxPieceBytes));
+        if (result != expected) {
+            qWarning() << "case" << i << "page" << Bytes(page);
+            QCOMPARE(Bytes(result), Bytes(expected));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCleanLookupText)

@@ -25,6 +25,8 @@ private slots:
     void filePagePrefix();
     void requestLine_data();
     void requestLine();
+    void ipv6HostKeepsItsBrackets_data();
+    void ipv6HostKeepsItsBrackets();
 };
 
 void TestLookupUrl::lookupAddress_data()
@@ -84,6 +86,28 @@ void TestLookupUrl::requestLine()
     QFETCH(QByteArray, onTheWire);
 
     QCOMPARE(Bytes(veskar::EncodeForRequestLine(veskar::BuildLookupUrl(Std(code)))), kStart + onTheWire + kEnd);
+}
+
+void TestLookupUrl::ipv6HostKeepsItsBrackets_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("onTheWire");
+
+    // escaped, the brackets made "http://%5B::1%5D:8765/" an address with no valid host
+    QTest::newRow("IPv6 host, brackets in the code still escaped")
+        << QByteArray("http://[::1]:8765/?pickcode=[a]") << QByteArray("http://[::1]:8765/?pickcode=%5Ba%5D");
+    QTest::newRow("IPv6 host, nothing after it") << QByteArray("http://[::1]") << QByteArray("http://[::1]");
+    QTest::newRow("brackets after the host are data") << QByteArray("http://h/[x]") << QByteArray("http://h/%5Bx%5D");
+    QTest::newRow("no scheme: no host to keep") << QByteArray("[::1]/x") << QByteArray("%5B::1%5D/x");
+    QTest::newRow("not a scheme before ://") << QByteArray("a b://[x]") << QByteArray("a%20b://%5Bx%5D");
+}
+
+void TestLookupUrl::ipv6HostKeepsItsBrackets()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(QByteArray, onTheWire);
+
+    QCOMPARE(Bytes(veskar::EncodeForRequestLine(Std(address))), onTheWire);
 }
 
 QTEST_APPLESS_MAIN(TestLookupUrl)

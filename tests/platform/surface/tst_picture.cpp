@@ -4,6 +4,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 #include "platform/surface/Picture.h"
 
 using platform::Picture;
@@ -79,6 +83,8 @@ private slots:
     void loadsFromFile();
     void badFilesAreNamed_data();
     void badFilesAreNamed();
+    void onlyBoundedRegularFilesAreRead_data();
+    void onlyBoundedRegularFilesAreRead();
     void handlesAreUniqueAndNonZero();
     void fromImageKeepsPngData();
 
@@ -168,6 +174,44 @@ void PictureTest::badFilesAreNamed()
         QVERIFY(!Picture::FromData(bytes, &dataError));
         QVERIFY2(dataError.contains(cause), qPrintable(dataError));
     }
+}
+
+// A picture file used to be read whole, whatever it was: a FIFO hung the open itself,
+// /dev/zero ran out of memory after 4 GiB, a 1 GiB file of anything was read in full.
+void PictureTest::onlyBoundedRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("a FIFO nobody writes to") << "fifo" << "it is a FIFO, not a regular file";
+    QTest::newRow("/dev/zero, which never ends") << "/dev/zero" << "it is a character device";
+    QTest::newRow("a directory") << "directory" << "it is a directory";
+    QTest::newRow("1 GiB that is no image") << "1024" << "the file has 1073741824 bytes; a picture file may have at most 32 MiB";
+    QTest::newRow("one byte over the limit") << "over" << "the file has 33554433 bytes";
+}
+
+void PictureTest::onlyBoundedRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+
+    QString path = dir_.filePath(kind);
+    if (kind == u"fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 || errno == EEXIST);
+    } else if (kind == u"directory") {
+        QVERIFY(QDir(dir_.path()).mkpath(kind));
+    } else if (kind.startsWith(u'/')) {
+        path = kind;
+    } else {
+        // sparse: the size is claimed, not written
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind == u"over" ? platform::kMaxPictureFileBytes + 1 : qint64(kind.toInt()) << 20));
+    }
+    QString error;
+    QVERIFY(!Picture::FromFile(path, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(cause), qPrintable(error));
 }
 
 void PictureTest::handlesAreUniqueAndNonZero()

@@ -153,7 +153,7 @@ void TestResolveCommandLine::usageErrors()
     QCOMPARE(run.exitCode, 64);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(complaint), run.err.constData());
-    QVERIFY2(run.err.contains("\nusage: veskar-resolve "), run.err.constData());
+    QVERIFY2(run.err.contains("\nUsage: veskar-resolve "), run.err.constData());
 }
 
 void TestResolveCommandLine::help_data()
@@ -161,11 +161,11 @@ void TestResolveCommandLine::help_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("usage");
 
-    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("usage: veskar-resolve {url|clean|lookup|urls}");
-    QTest::newRow("url") << QStringList{"url", "--help"} << QByteArray("usage: veskar-resolve url ");
-    QTest::newRow("clean") << QStringList{"clean", "-h"} << QByteArray("usage: veskar-resolve clean ");
-    QTest::newRow("lookup") << QStringList{"lookup", "x", "--help"} << QByteArray("usage: veskar-resolve lookup ");
-    QTest::newRow("urls, after the codes") << QStringList{"urls", "a", "b", "--help"} << QByteArray("usage: veskar-resolve urls ");
+    QTest::newRow("tool") << QStringList{"--help"} << QByteArray("Usage: veskar-resolve {url|clean|lookup|urls}");
+    QTest::newRow("url") << QStringList{"url", "--help"} << QByteArray("Usage: veskar-resolve url ");
+    QTest::newRow("clean") << QStringList{"clean", "-h"} << QByteArray("Usage: veskar-resolve clean ");
+    QTest::newRow("lookup") << QStringList{"lookup", "x", "--help"} << QByteArray("Usage: veskar-resolve lookup ");
+    QTest::newRow("urls, after the codes") << QStringList{"urls", "a", "b", "--help"} << QByteArray("Usage: veskar-resolve urls ");
 }
 
 void TestResolveCommandLine::help()
