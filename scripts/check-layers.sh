@@ -19,6 +19,7 @@ declare -A below=(
   [surface]="base raster text windowing"
   [store]="base raster text surface"
   [web]="base"
+  [process]="base"
   [process]=""
 )
 

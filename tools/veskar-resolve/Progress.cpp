@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tools/veskar-resolve/ByteStreams.h"
+#include "platform/process/StandardStreams.h"
 
 namespace resolve {
 namespace {
@@ -31,7 +32,7 @@ void Progress::Clear()
 {
     if (!shown_)
         return;
-    (void)WriteAll(STDERR_FILENO, "\r\x1b[K");   // back to the line's start, and erase it
+    (void)platform::WriteAll(STDERR_FILENO, "\r\x1b[K");   // back to the line's start, and erase it
     shown_ = false;
 }
 
@@ -42,7 +43,7 @@ void Progress::Draw()
         line += " of " + std::to_string(counts_.total);
     line += " codes: " + std::to_string(counts_.resolved) + " resolved, " + std::to_string(counts_.rejected)
         + " rejected, " + std::to_string(counts_.failed) + " failed\x1b[K";
-    (void)WriteAll(STDERR_FILENO, line);
+    (void)platform::WriteAll(STDERR_FILENO, line);
     shown_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include "tools/veskar-resolve/DownloadLines.h"
 #include "tools/veskar-resolve/ExitStatus.h"
 #include "app/lookup/LookupUrl.h"
+#include "platform/process/StandardStreams.h"
 
 namespace resolve {
 namespace {
@@ -159,7 +160,7 @@ bool UrlsRun::Print(const CodeResult& result)
         else
             out = MirrorLine(result.answer) + (options_.aria2Lines ? Aria2OutLine(result.answer) : QByteArray());
     }
-    if (const std::string error = WriteAll(STDOUT_FILENO, std::string_view(out.constData(), std::size_t(out.size())));
+    if (const std::string error = platform::WriteAll(STDOUT_FILENO, std::string_view(out.constData(), std::size_t(out.size())));
         !error.empty()) {
         Complain("cannot write the result: " + error);
         return false;
@@ -171,7 +172,7 @@ void UrlsRun::Complain(const std::string& text)
 {
     if (progress_)
         progress_->Clear();
-    (void)WriteAll(STDERR_FILENO, "veskar-resolve: " + text + '\n');
+    (void)platform::WriteAll(STDERR_FILENO, "veskar-resolve: " + text + '\n');
 }
 
 void UrlsRun::FinishIfDone()
