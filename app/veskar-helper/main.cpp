@@ -51,7 +51,7 @@ void ShowSandboxRefusal(const QString& text)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, veskar::Form1Texts::Caption(), text);
+        QMessageBox::critical(nullptr, veskar::Form1Texts::Caption(), veskar::Form1Texts::SandboxUnavailable() + QStringLiteral("\n\n") + text);
 }
 
 } // namespace

@@ -283,6 +283,11 @@ void Form1::StylerButton1_Click()
 
 void Form1::StylerButton2_Click()
 {
+    // A page whose renderer has ended answers nothing, whatever it showed last.
+    if (WebBrowser1->PageGone()) {
+        ShowMessage(Form1Texts::PageGone());
+        return;
+    }
     // The browser's own error page for a failed load is no answer of the service: its
     // text cleaned would pass for a result and replace a good one. An HTTP error answer
     // of the service is cleaned as any other.

@@ -133,6 +133,13 @@ QString PaneReloading()
     return QStringLiteral("网页进程意外结束，正在重新载入……");
 }
 
+QString SandboxUnavailable()
+{
+    return QStringLiteral("浏览器的沙箱在这台电脑上无法启动（当前用户不能创建用户命名空间），"
+                          "没有沙箱本工具不显示网页。\n请让管理员执行 sysctl -w kernel.unprivileged_userns_clone=1，"
+                          "或者自担风险，以 QTWEBENGINE_DISABLE_SANDBOX=1 启动本工具。");
+}
+
 QString ResultBoxName()
 {
     return QStringLiteral("整理结果");

@@ -23,6 +23,7 @@ QString ResultTooLong(qsizetype characters, qsizetype limit); // the cleaned tex
 QString LookupFailed(const QString& address, const QString& cause); // the browser shows its own error page
 QString NetworkCause(int code, const QString& engineReason);       // the network's reason, in words
 QString PageGone();                                         // the lookup page's renderer has ended
+QString SandboxUnavailable();                               // the browser cannot start sandboxed
 
 // Notices inside a browser pane whose renderer has ended.
 QString LookupPaneGone();

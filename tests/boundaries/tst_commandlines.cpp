@@ -145,7 +145,7 @@ void TestCommandLines::help_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("resolve --help") << kResolve << QStringList{"--help"};
     QTest::newRow("render --help") << kRender << QStringList{"--help"};
-    QTest::newRow("resolve urls --help") << kResolve << QStringList{"urls", "--help"};
+    QTest::newRow("resolve urls --help") << kResolve << QStringList{"urls", "--help"};   // a command's own help
     QTest::newRow("demo --help") << kDemo << QStringList{"--help"};
     QTest::newRow("render -h among other options") << kRender << QStringList{"--size", "4x4", "-h"};
     if (!kHelper.isEmpty()) {
@@ -163,7 +163,8 @@ void TestCommandLines::help()
     QVERIFY2(run.finished, run.err.constData());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith("Usage: " + Name(program)), run.out.constData());
-    QVERIFY2(run.out.contains("--version"), run.out.constData());
+    if (!args.contains(QStringLiteral("urls")))   // a program's help, not a command's
+        QVERIFY2(run.out.contains("--version"), run.out.constData());
 }
 
 void TestCommandLines::version_data()

@@ -238,8 +238,10 @@ void TestWindowAnswers::hundredMebibyteAnswer()
     const QString before = text2_->toPlainText();
     Extract();
     QCOMPARE(messages_.size(), 1);
-    if (messages_[0] == veskar::Form1Texts::PageGone()) {
-        // The page's renderer ran out of memory on the answer: nothing to read, nothing lost.
+    if (messages_[0] == veskar::Form1Texts::PageGone()
+        || messages_[0].startsWith(veskar::Form1Texts::LookupFailed(QString(), QString()).left(8))) {
+        // The page's renderer ran out of memory on the answer, and the load ended with it:
+        // nothing to read, nothing lost.
         QCOMPARE(text2_->toPlainText(), before);
     } else {
         QCOMPARE(text2_->toPlainText(), QString());

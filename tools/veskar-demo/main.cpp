@@ -7,18 +7,22 @@
 
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoService.h"
+#include "veskar/Version.h"
 
 namespace {
 
 constexpr int kUsage = 64;   // as EX_USAGE of sysexits
-constexpr const char* kUsageLine = "usage: veskar-demo [--port PORT]";
-constexpr const char* kHelp = R"(usage: veskar-demo [--port PORT]
+constexpr const char* kUsageLine = "Usage: veskar-demo [--port PORT]";
+constexpr const char* kHelp = R"(Usage: veskar-demo [--port PORT]
+  or:  veskar-demo --version
 
 Runs the demo service on 127.0.0.1 until it is stopped (Ctrl-C): the lookup answers for
 the demo pick codes, and the files their addresses point at. The first line of standard
 output names the address, e.g. "veskar-demo: http://127.0.0.1:41234 demo01 demo02".
 
   --port PORT   listen on this port (1 to 65535) instead of a free one
+  -h, --help    show this help
+  --version     show the version and exit
 )";
 
 int Refuse(std::string_view what)
@@ -36,7 +40,11 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
-            return 0;
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+        if (arg == "--version") {
+            std::printf("veskar-demo %.*s\n", int(veskar::kVersion.size()), veskar::kVersion.data());
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
         if (arg != "--port")
             return Refuse("unknown argument '" + std::string(arg) + "'");
