@@ -150,13 +150,23 @@ bool StylerButtonWidget::event(QEvent* event)
 
 void StylerButtonWidget::paintEvent(QPaintEvent*)
 {
-    painting_ = true;
-    button_.UserControl_Paint();
-    painting_ = false;
     QPainter painter(this);
-    // One surface pixel per logical pixel, no smoothing: sharp blocks on dense screens.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), button_.Surface().Image());
+    const double ratio = paint::DeviceRatio(painter);
+    const int density = paint::DenseFace::DensityFor(ratio);
+    painting_ = true;
+    if (density == 1)
+        button_.UserControl_Paint();
+    else
+        button_.UserControl_Paint(denseFace_.Surface(density));   // and the face at device resolution
+    painting_ = false;
+    if (density == 1) {
+        // One surface pixel per logical pixel, no smoothing: the face the button drew.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPoint(0, 0), button_.Surface().Image());
+        return;
+    }
+    // A dense screen: the design's geometry in blocks, icon and caption at device pixels.
+    denseFace_.Show(painter, ratio);
 }
 
 void StylerButtonWidget::resizeEvent(QResizeEvent*)

@@ -7,6 +7,7 @@
 #include "platform/store/DesignFile.h"
 #include "platform/windowing/Windowing.h"
 #include "stylerbutton/StylerButton.h"
+#include "stylerbutton/paint/DenseFace.h"
 
 namespace styler {
 
@@ -82,6 +83,7 @@ private:
     bool painting_ = false;       // inside paintEvent: the face is being shown already
     bool leftPressInside_ = false;   // a click is a left press and release inside
     QHash<int, QChar> accessKeys_;   // shortcut id → key as given
+    paint::DenseFace denseFace_;     // the face on screens of more than one device pixel a pixel
 };
 
 } // namespace styler
