@@ -1,5 +1,8 @@
 #include "tools/stylerbutton-render/Options.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QtCore/QRegularExpression>
 
 #include "tools/stylerbutton-render/ValueText.h"
@@ -10,10 +13,12 @@ QString UsageText()
 {
     return QStringLiteral(
         "usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags hovering,focus,pressed]\n"
-        "                           -o OUT.png [--print Property]\n"
+        "                           [--scale R] -o OUT.png [--print Property]\n"
         "       stylerbutton-render --gallery OUT.png\n"
         "  Values: integers in decimal; colours r,g,b or a decimal value; booleans true/false;\n"
-        "  Icon=PATH (or none); Font=Face,PointSize.\n");
+        "  Icon=PATH (or none); Font=Face,PointSize.\n"
+        "  --scale R: the face as a screen with R device pixels a pixel shows it (1 to 8, e.g. 2\n"
+        "  or 1.5): the design's geometry enlarged, icon and caption at device resolution.\n");
 }
 
 namespace {
@@ -30,6 +35,19 @@ bool ParseSize(const QString& text, Options& options, QString* error)
     }
     options.width = w;
     options.height = h;
+    return true;
+}
+
+bool ParseScale(const QString& text, Options& options, QString* error)
+{
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (!ok || !(scale >= 1 && scale <= kMaxScale)) {
+        *error =
+            QStringLiteral("--scale \"%1\": expected a ratio from 1 to %2 (e.g. 2 or 1.5)").arg(text).arg(kMaxScale);
+        return false;
+    }
+    options.scale = scale;
     return true;
 }
 
@@ -82,7 +100,8 @@ std::optional<Options> ParseArguments(const QStringList& arguments, QString* err
     // Every option takes a value; an unknown one is named as such even when it comes last.
     static const QStringList kOptions{QStringLiteral("--size"),    QStringLiteral("--set"),
                                       QStringLiteral("--flags"),   QStringLiteral("-o"),
-                                      QStringLiteral("--gallery"), QStringLiteral("--print")};
+                                      QStringLiteral("--gallery"), QStringLiteral("--print"),
+                                      QStringLiteral("--scale")};
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& name = arguments[i];
         if (name == u"--help" || name == u"-h") {
@@ -106,6 +125,8 @@ std::optional<Options> ParseArguments(const QStringList& arguments, QString* err
             ok = ParseSet(value, options, error);
         else if (name == u"--flags")
             ok = ParseFlags(value, options, error);
+        else if (name == u"--scale")
+            ok = ParseScale(value, options, error);
         else if (name == u"-o")
             options.output = value;
         else if (name == u"--gallery")
@@ -120,10 +141,25 @@ std::optional<Options> ParseArguments(const QStringList& arguments, QString* err
         if (!ok)
             return std::nullopt;
     }
-    if (!options.gallery.isEmpty())
+    if (!options.gallery.isEmpty()) {
+        if (options.scale != 1) {
+            *error = QStringLiteral("--scale: renders one button, not the gallery");
+            return std::nullopt;
+        }
         return options;
+    }
     if (!sized) {
         *error = QStringLiteral("--size: required (WxH)");
+        return std::nullopt;
+    }
+    const double widest = std::ceil(std::max(options.width, options.height) * options.scale);
+    if (widest > kMaxScaledSide) {
+        *error = QStringLiteral("--scale %1: a %2x%3 button would be %4 device pixels across, more than %5")
+                     .arg(options.scale)
+                     .arg(options.width)
+                     .arg(options.height)
+                     .arg(widest)
+                     .arg(kMaxScaledSide);
         return std::nullopt;
     }
     if (options.output.isEmpty()) {

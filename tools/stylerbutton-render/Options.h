@@ -19,12 +19,15 @@ struct Options {
     styler::StylerButton::State flags;
     QString output;                       // -o
     const styler::PropertyRow* print = nullptr;   // --print
+    double scale = 1;                     // --scale: device pixels per button pixel
     QString gallery;                      // --gallery
     bool help = false;                    // --help or -h: the usage text, nothing else
 };
 
 inline constexpr int kUsageError = 64;   // bad arguments (EX_USAGE)
 inline constexpr int kMaxSide = 4096;
+inline constexpr double kMaxScale = 8;   // the densest surface there is
+inline constexpr int kMaxScaledSide = 8192;   // device pixels of a face at --scale
 
 QString UsageText();
 

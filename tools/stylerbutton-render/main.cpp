@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     if (!options->gallery.isEmpty())
         return Save(render::Gallery(), options->gallery);
 
-    render::ButtonSpec spec{options->width, options->height, options->sets, options->flags};
+    render::ButtonSpec spec{options->width, options->height, options->sets, options->flags, options->scale};
     QString printed;
     const QImage image = render::RenderButton(spec, [&](const styler::StylerButton& button) {
         if (options->print)
