@@ -44,6 +44,43 @@ QList<double> LineWeights(const QImage& image, int y)
     return weights;
 }
 
+// The plain formula: each target pixel the area-weighted average of the source
+// under it (of the covered part at the source's edges), per channel, in doubles.
+QImage Reference(const QImage& target, const QImage& source, double scale, QPointF origin)
+{
+    QImage out = target.copy();
+    for (int q = 0; q < out.height(); ++q)
+        for (int p = 0; p < out.width(); ++p) {
+            double sum[3] = {0, 0, 0}, area = 0;
+            for (int y = 0; y < source.height(); ++y)
+                for (int x = 0; x < source.width(); ++x) {
+                    const double w = std::max(0.0, std::min(p + 1.0, origin.x() + (x + 1) * scale)
+                                                       - std::max(double(p), origin.x() + x * scale));
+                    const double h = std::max(0.0, std::min(q + 1.0, origin.y() + (y + 1) * scale)
+                                                       - std::max(double(q), origin.y() + y * scale));
+                    const QRgb c = source.pixel(x, y);
+                    sum[0] += w * h * qRed(c), sum[1] += w * h * qGreen(c), sum[2] += w * h * qBlue(c);
+                    area += w * h;
+                }
+            if (area > 1e-9)
+                out.setPixel(p, q, qRgb(int(std::lround(sum[0] / area)), int(std::lround(sum[1] / area)),
+                                        int(std::lround(sum[2] / area))));
+        }
+    return out;
+}
+
+QImage Noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xff000000u | (seed >> 8));
+        }
+    return image;
+}
+
 } // namespace
 
 class AreaResampleTest : public QObject {
@@ -51,6 +88,8 @@ class AreaResampleTest : public QObject {
 private slots:
     void probes_data();
     void probes();
+    void matchesThePlainAverage_data();
+    void matchesThePlainAverage();
     void strokesKeepTheirWeight_data();
     void strokesKeepTheirWeight();
     void refusesWhatItCannotDraw_data();
@@ -91,6 +130,47 @@ void AreaResampleTest::probes()
     QImage target = probe::Fixture(6, 4);
     QVERIFY(AreaResample(target, source, scale, origin));
     QCOMPARE(probe::PixelAt(target, at.x(), at.y()), expected);
+}
+
+void AreaResampleTest::matchesThePlainAverage_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("origin");
+    // Widths around the four-pixel rounds, each way the shares fall (three source
+    // pixels a target pixel, the wide paths; two, and four or more, the plain ones).
+    for (int width = 1; width <= 13; width += 3)
+        QTest::addRow("%d wide at 0.75 (1.5 from 2)", width) << QSize(width, 5) << 0.75 << QPointF(0.5, 0.25);
+    QTest::newRow("0.625 (1.25 from 2), origin between pixels") << QSize(17, 9) << 0.625 << QPointF(1.75, 0.4);
+    QTest::newRow("0.875 (1.75 from 2)") << QSize(16, 6) << 0.875 << QPointF(0.1, 0.9);
+    QTest::newRow("5/6 (2.5 from 3)") << QSize(21, 7) << 5.0 / 6 << QPointF(2.5, 1);
+    QTest::newRow("1 at a half-pixel origin: two a pixel") << QSize(9, 4) << 1.0 << QPointF(0.5, 0.5);
+    QTest::newRow("0.3: four or more a pixel") << QSize(23, 11) << 0.3 << QPointF(0.2, 0.7);
+    QTest::newRow("reaching past the target's edges") << QSize(30, 30) << 0.75 << QPointF(-3.5, -2.25);
+}
+
+// Two passes, each rounded, and shares in 256ths: within two levels of the exact
+// average in every channel; pixels the source misses keep their colour.
+void AreaResampleTest::matchesThePlainAverage()
+{
+    QFETCH(QSize, source);
+    QFETCH(double, scale);
+    QFETCH(QPointF, origin);
+    const QImage from = Noise(source.width(), source.height());
+    QImage target = probe::Fixture(16, 10);
+    const QImage expected = Reference(target, from, scale, origin);
+    QVERIFY(AreaResample(target, from, scale, origin));
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x) {
+            const QRgb got = target.pixel(x, y), want = expected.pixel(x, y);
+            const int off = std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                      std::abs(qBlue(got) - qBlue(want))});
+            QVERIFY2(off <= 2, qPrintable(QStringLiteral("(%1,%2) is #%3, the average #%4")
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(got & RGB_MASK, 6, 16, QChar(u'0'))
+                                              .arg(want & RGB_MASK, 6, 16, QChar(u'0'))));
+        }
 }
 
 void AreaResampleTest::strokesKeepTheirWeight_data()
