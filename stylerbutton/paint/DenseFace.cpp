@@ -37,6 +37,8 @@ void DenseFace::Show(QPainter& painter, double ratio)
     // draws it at the logical size.
     const QImage& face = dense_.Image();
     const double density = dense_.Density();
+    if (face.isNull())
+        return;   // no paint yet, or no memory for the face: nothing to show
     painter.save();
     const QTransform device = painter.deviceTransform();
     if (std::abs(ratio - density) < kRatioSlack) {

@@ -196,6 +196,8 @@ private slots:
     void tinyButtons_data();
     void tinyButtons();
     void shownOneForOneAtTheDensity();
+    void nothingShownBeforeAPaint_data();
+    void nothingShownBeforeAPaint();
     void shownStrokesKeepTheirWeight_data();
     void shownStrokesKeepTheirWeight();
 };
@@ -384,6 +386,26 @@ void DenseFaceTest::shownOneForOneAtTheDensity()
     QImage twin = face.Surface().Image().copy();
     twin.setDevicePixelRatio(1);
     QCOMPARE(screen, twin);
+}
+
+void DenseFaceTest::nothingShownBeforeAPaint_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+// A host may be asked to paint before the button ever drew its face there.
+void DenseFaceTest::nothingShownBeforeAPaint()
+{
+    QFETCH(double, ratio);
+    DenseFace face;
+    QImage screen = probe::Fixture(40, 20);
+    screen.setDevicePixelRatio(ratio);
+    QPainter painter(&screen);
+    face.Show(painter, ratio);
+    painter.end();
+    QCOMPARE(probe::CountOther(screen, probe::kSentinel), 0);
 }
 
 void DenseFaceTest::shownStrokesKeepTheirWeight_data()
