@@ -35,12 +35,12 @@ void StylerButton::SetHostEnabled(bool enabled)
 }
 
 // The whole face, every time, complete when this returns.
-void StylerButton::DrawButton()
+void StylerButton::DrawButton(platform::Surface* dense)
 {
     // Corner size: at least 1, kept in the property without signalling a change.
     if (m.RoundedValue < 1)
         m.RoundedValue = 1;
-    paint::PaintFace(surface_, CurrentLook(), m.WorkRect, imgIcon_, imgDis_);
+    paint::PaintFace(surface_, CurrentLook(), m.WorkRect, imgIcon_, imgDis_, dense);
 }
 
 } // namespace styler

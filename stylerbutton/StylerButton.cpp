@@ -41,6 +41,12 @@ void StylerButton::UserControl_Paint()
     DrawButton();
 }
 
+void StylerButton::UserControl_Paint(platform::Surface& dense)
+{
+    surface_.Cls();
+    DrawButton(&dense);
+}
+
 void StylerButton::Changed(const QString& name)
 {
     host_.PropertyChanged(name);

@@ -113,6 +113,10 @@ public:
 
     // Notifications from the host.
     void UserControl_Paint();       // Cls, then the repaint
+    // The same for a host whose screen has more device pixels than pixels: the
+    // repaint also leaves the face on dense, a surface of a higher Density that it
+    // sizes to this one's ScaleWidth × ScaleHeight (paint::DenseFace).
+    void UserControl_Paint(platform::Surface& dense);
     void UserControl_Terminate();   // timer stopped, flags false, surface cleared; run by the destructor
     void InitProperties();          // a new button: every property through its setter
     // Input, the hover poll and persistence live in their own files.
@@ -132,7 +136,7 @@ public:
     void WriteProperties(platform::PropertyBag& PropBag);
 
 private:
-    void DrawButton();   // Repaint.cpp: the snapshot, then paint::PaintFace
+    void DrawButton(platform::Surface* dense = nullptr);   // Repaint.cpp: the snapshot, then paint::PaintFace
     std::function<void()> PollWaker();   // restarts tmrCheck for a parked poll
     paint::Look CurrentLook() const;   // what the steps of a repaint read
     void Changed(const QString& name);   // the last two beats of every setter

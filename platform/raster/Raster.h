@@ -71,6 +71,21 @@ int SetDIBitsToDevice(QImage& target, int xDest, int yDest, std::uint32_t width,
                       int ySrc, std::uint32_t startScan, std::uint32_t lines, std::span<const std::uint8_t> bits,
                       const BitmapInfoHeader& header, std::uint32_t colourUse);
 
+// Copies source to the target with every source pixel made a factor × factor block,
+// source pixel (x, y) at target (x·factor, y·factor): an enlargement without
+// smoothing, so every colour stays exact. Clipped to the target; false for a
+// factor below 1 or an image that is no 32-bit raster target.
+bool EnlargeBlocks(QImage& target, const QImage& source, int factor);
+
+// Resamples source onto target by area (a box filter): the source laid over the
+// target with its top-left corner at origin (target pixels, fractions allowed) and
+// each source pixel scale × scale target pixels (0 < scale ≤ 1) gives every target
+// pixel it reaches the average colour of the part of the source on that pixel,
+// weighted by area, so a stroke keeps its weight wherever it falls. Target pixels it
+// does not reach keep their colour. False for a scale outside (0, 1] or an image
+// that is no 32-bit raster target.
+bool AreaResample(QImage& target, const QImage& source, double scale, QPointF origin);
+
 // Copies source pixels to the target 1:1 (no stretching is supported: sizes must
 // match), skipping every pixel whose colour equals key exactly; clipped on both sides.
 bool TransparentBlt(QImage& target, int xDest, int yDest, int width, int height, const QImage& source, int xSrc,

@@ -16,6 +16,12 @@ namespace platform {
 
 // The control's client area: an in-memory RGB32 image that the control owns and
 // draws on, with the members the button relies on. Scale unit: the pixel.
+//
+// A surface for a high-density screen has a Density k above 1: its image holds
+// k × k device pixels for each surface pixel, while everything measured in the
+// scale (ScaleWidth, TextWidth, CurrentX, PSet) stays in surface pixels. Print draws
+// the glyphs at device resolution, at k times the position and line spacing a
+// density-1 surface uses; the raster calls on hDC work on the image as it is.
 class Surface {
 public:
     static constexpr int kNewWidth = 153;   // a newly placed button
@@ -29,8 +35,14 @@ public:
     // The host changes the client area; the new image is cleared to BackColor.
     void Resize(int width, int height);
 
-    int ScaleWidth() const { return image_.width(); }
-    int ScaleHeight() const { return image_.height(); }
+    int ScaleWidth() const { return image_.width() / density_; }
+    int ScaleHeight() const { return image_.height() / density_; }
+
+    // Device pixels per surface pixel, 1 to kMaxDensity. Setting another density
+    // keeps ScaleWidth × ScaleHeight and clears the image, as Resize does.
+    static constexpr int kMaxDensity = 8;
+    int Density() const { return density_; }
+    void SetDensity(int density);
 
     ColourValue BackColor() const { return backColor_; }
     void SetBackColor(ColourValue colour);   // erases the whole surface to colour
@@ -52,7 +64,8 @@ public:
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
 
-    // Exactly one pixel; positions outside the surface change nothing.
+    // Exactly one pixel (at a density, its block of device pixels); positions
+    // outside the surface change nothing.
     void PSet(double x, double y, ColourValue colour);
     void Cls();   // clears to BackColor
 
@@ -77,10 +90,15 @@ private:
     ColourValue foreColor_;
     FontRef font_;
     QRegion region_;
+    int density_ = 1;
     mutable FontCache fontCache_;
     mutable TextCache texts_;
+    FontCache denseFont_;   // above density 1: the glyphs' font and coverage
+    TextCache denseTexts_;
 
     TextEntry& Measure(const QString& text) const;
+    void PrintGlyphs(TextEntry& entry, const FontCache& font, QPoint at, int ascent, int lineHeight);
+    void PSetBlock(int x, int y, QRgb pixel);
 };
 
 } // namespace platform

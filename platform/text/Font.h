@@ -38,7 +38,8 @@ inline FontRef MakeFont(QString name, double size, int weight = 400, int charset
 QString InstalledFace(const QString& designFace);
 
 // The QFont for a font object at 96 dots per inch (the pixel size is fixed, so the
-// result does not depend on the screen or image it is drawn on).
-QFont ToQFont(const StdFont& font);
+// result does not depend on the screen or image it is drawn on). At density k the
+// pixel size is k times that: the same text for a screen with k device pixels a pixel.
+QFont ToQFont(const StdFont& font, int density = 1);
 
 } // namespace platform

@@ -4,12 +4,13 @@
 
 namespace platform {
 
-void FontCache::Update(const StdFont& font)
+void FontCache::Update(const StdFont& font, int density)
 {
-    if (valid_ && spec_ == font)
+    if (valid_ && spec_ == font && density_ == density)
         return;
     spec_ = font;
-    font_ = ToQFont(font);
+    density_ = density;
+    font_ = ToQFont(font, density);
     metrics_ = QFontMetricsF(font_);
     ascent_ = int(std::lround(metrics_.ascent()));
     lineHeight_ = ascent_ + int(std::lround(metrics_.descent()));

@@ -15,8 +15,9 @@ namespace platform {
 // caches of text built with this font key on it.
 class FontCache {
 public:
-    // Brings the cache up to date with font; cheap when nothing changed.
-    void Update(const StdFont& font);
+    // Brings the cache up to date with font (at a density, ToQFont); cheap when
+    // nothing changed.
+    void Update(const StdFont& font, int density = 1);
 
     const QFont& Font() const { return font_; }
     const QFontMetricsF& Metrics() const { return metrics_; }
@@ -29,6 +30,7 @@ public:
 private:
     bool valid_ = false;
     StdFont spec_;
+    int density_ = 1;
     QFont font_;
     QFontMetricsF metrics_{QFont()};
     std::uint64_t generation_ = 0;

@@ -87,12 +87,13 @@ QString InstalledFace(const QString& designFace)
     return face;
 }
 
-QFont ToQFont(const StdFont& font)
+QFont ToQFont(const StdFont& font, int density)
 {
     QFont q(InstalledFace(font.Name));
-    // 96 dots per inch: 9 pt is 12 px, 8.25 pt 11 px, 10.5 pt 14 px.
+    // 96 dots per inch: 9 pt is 12 px, 8.25 pt 11 px, 10.5 pt 14 px. A denser font
+    // multiplies the rounded size, so that its glyphs line up with the pixel font's.
     const double px = std::isfinite(font.Size) ? std::round(font.Size * 96.0 / 72.0) : 1.0;
-    q.setPixelSize(int(std::clamp(px, 1.0, double(kMaxPixelSize))));
+    q.setPixelSize(int(std::clamp(px, 1.0, double(kMaxPixelSize))) * std::max(density, 1));
     q.setWeight(QFont::Weight(std::clamp(font.Weight, 1, 1000)));
     q.setItalic(font.Italic);
     q.setUnderline(font.Underline);

@@ -1,5 +1,6 @@
 #include "stylerbutton/draw/Icon.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/raster/Raster.h"
@@ -18,12 +19,32 @@ std::optional<std::int32_t> IconLeft(std::int32_t alignment, double W, double iw
     return std::nullopt;
 }
 
+// A failed copy leaves the face as it was; there is nothing else to do about it.
 void CopyKeyed(platform::Surface& surface, std::int32_t x, std::int32_t y, const platform::PictureHolder& from,
                platform::ColourValue key)
 {
     const int w = from.ScaleWidth(), h = from.ScaleHeight();
-    // A failed copy leaves the face as it was; there is nothing else to do about it.
-    (void)platform::TransparentBlt(surface.Image(), x, y, w, h, from.Image(), 0, 0, w, h, key);
+    const int k = surface.Density();
+    if (k == 1) {
+        (void)platform::TransparentBlt(surface.Image(), x, y, w, h, from.Image(), 0, 0, w, h, key);
+        return;
+    }
+    // A denser surface: the icon's pixels become k × k blocks at k times the position,
+    // so that the key colour stays exact and the icon covers the pixels it covers at
+    // density 1 (a picture has no finer pixels to show). Only the part on the surface
+    // is enlarged, whatever the picture's size.
+    const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t(x));
+    const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t(y));
+    const std::int64_t right = std::min<std::int64_t>(w, std::int64_t(surface.ScaleWidth()) - x);
+    const std::int64_t bottom = std::min<std::int64_t>(h, std::int64_t(surface.ScaleHeight()) - y);
+    if (left >= right || top >= bottom)
+        return;
+    const QImage part = from.Image().copy(int(left), int(top), int(right - left), int(bottom - top));
+    QImage big(part.width() * k, part.height() * k, QImage::Format_RGB32);
+    if (!platform::EnlargeBlocks(big, part, k))
+        return;
+    (void)platform::TransparentBlt(surface.Image(), int((x + left) * k), int((y + top) * k), big.width(), big.height(),
+                                   big, 0, 0, big.width(), big.height(), key);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ struct IconStyle {
 // pixels of exactly IconTransparentColour. Disabled, it first rebuilds imgDis as
 // the icon's silhouette in IconDisableColor (also when no icon is drawn) and copies
 // that instead. Nothing without a picture. A step that fails is skipped; nothing
-// fails outward.
+// fails outward. On a surface of Density k, each icon pixel is a k × k block at k
+// times that position.
 void DrawIcon(platform::Surface& surface, platform::PictureHolder& imgIcon, platform::PictureHolder& imgDis,
               const IconStyle& style);
 

@@ -27,7 +27,7 @@ void DrawTheme(Recipe& r, std::int32_t theme)
 } // namespace
 
 void PaintFace(platform::Surface& surface, const Look& look, platform::Rect& workRect,
-               platform::PictureHolder& imgIcon, platform::PictureHolder& imgDis)
+               platform::PictureHolder& imgIcon, platform::PictureHolder& imgDis, platform::Surface* dense)
 {
     // Window region: a fresh one each time; the window owns it from here on. Its
     // corner ellipse is R - 1 while the outlines use R.
@@ -39,8 +39,9 @@ void PaintFace(platform::Surface& surface, const Look& look, platform::Rect& wor
     if (look.Font)
         surface.SetFont(look.Font);
 
-    Recipe recipe(surface, workRect, imgIcon, imgDis, look);
+    Recipe recipe(surface, workRect, imgIcon, imgDis, look, dense);
     DrawTheme(recipe, look.Theme);
+    recipe.FinishDense();
 }
 
 } // namespace styler::paint

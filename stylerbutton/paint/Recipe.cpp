@@ -9,7 +9,7 @@
 namespace styler::paint {
 
 Recipe::Recipe(platform::Surface& surface, platform::Rect& workRect, platform::PictureHolder& imgIcon,
-               platform::PictureHolder& imgDis, const Look& look)
+               platform::PictureHolder& imgDis, const Look& look, platform::Surface* dense)
     : W(surface.ScaleWidth())
     , H(surface.ScaleHeight())
     , look(look)
@@ -18,7 +18,27 @@ Recipe::Recipe(platform::Surface& surface, platform::Rect& workRect, platform::P
     , imgIcon_(imgIcon)
     , imgDis_(imgDis)
     , target_(platform::ImageOf(surface.hDC()))
+    , dense_(dense)
 {
+}
+
+platform::Surface* Recipe::Dense()
+{
+    if (dense_ && !denseHasFace_) {
+        // Every stroke, strip and gradient row keeps its logical geometry: each
+        // pixel becomes a block, without smoothing.
+        if (dense_->ScaleWidth() != surface_.ScaleWidth() || dense_->ScaleHeight() != surface_.ScaleHeight())
+            dense_->Resize(surface_.ScaleWidth(), surface_.ScaleHeight());
+        platform::EnlargeBlocks(dense_->Image(), surface_.Image(), dense_->Density());
+        dense_->SetFont(surface_.Font());
+        denseHasFace_ = true;
+    }
+    return dense_;
+}
+
+void Recipe::FinishDense()
+{
+    Dense();
 }
 
 bool Recipe::Report(bool ok)
@@ -71,16 +91,27 @@ bool Recipe::Pix(double x, double y, Rgb c)
     return true;
 }
 
+// On the twin the disabled silhouette is rebuilt once more, to the same pixels.
 bool Recipe::Icon()
 {
+    platform::Surface* dense = Dense();
     DrawIcon(surface_, imgIcon_, imgDis_, look.icon);
+    if (dense)
+        DrawIcon(*dense, imgIcon_, imgDis_, look.icon);
     return true;
 }
 
 bool Recipe::Text(platform::ColourValue c)
 {
+    platform::Surface* dense = Dense();
     surface_.SetForeColor(c);
-    return Report(DrawCaption(surface_, look.Caption, look.CaptionAlignment, look.caption));
+    const bool drawn = DrawCaption(surface_, look.Caption, look.CaptionAlignment, look.caption);
+    if (dense) {
+        // The twin fails where the face fails, on the same values: reported once.
+        dense->SetForeColor(c);
+        (void)DrawCaption(*dense, look.Caption, look.CaptionAlignment, look.caption);
+    }
+    return Report(drawn);
 }
 
 bool Recipe::Focus()

@@ -21,6 +21,9 @@ using platform::Rgb;
 enum class Blend : std::uint32_t { H = platform::GRADIENT_FILL_RECT_H, V = platform::GRADIENT_FILL_RECT_V };
 
 // The recipe notation: one call per operation, carried out at once on the surface.
+// Given a denser twin surface (same ScaleWidth × ScaleHeight, Density above 1), the
+// twin takes the face enlarged just before the icon or caption step, whichever comes
+// first, and those two steps draw on both surfaces: on the twin at device resolution.
 // Integer arguments arrive as the double value of the expression exactly as the
 // recipe writes it over W and H, and are converted once here, to the nearest
 // integer with ties to even (Pix alone passes its doubles on unconverted). Each
@@ -28,7 +31,7 @@ enum class Blend : std::uint32_t { H = platform::GRADIENT_FILL_RECT_H, V = platf
 class Recipe {
 public:
     Recipe(platform::Surface& surface, platform::Rect& workRect, platform::PictureHolder& imgIcon,
-           platform::PictureHolder& imgDis, const Look& look);
+           platform::PictureHolder& imgDis, const Look& look, platform::Surface* dense = nullptr);
 
     const double W;   // ScaleWidth
     const double H;   // ScaleHeight
@@ -46,14 +49,21 @@ public:
 
     int Failures() const { return failures_; }   // steps that failed in this repaint
 
+    // The twin takes the face as it stands, unless an icon or caption step gave it
+    // already: the end of a repaint that drew neither.
+    void FinishDense();
+
 private:
     bool Report(bool ok);
+    platform::Surface* Dense();   // the twin, the face enlarged onto it on first use
 
     platform::Surface& surface_;
     platform::Rect& workRect_;
     platform::PictureHolder& imgIcon_;
     platform::PictureHolder& imgDis_;
     QImage* target_;   // what the surface's device context resolves to
+    platform::Surface* dense_;
+    bool denseHasFace_ = false;
     int failures_ = 0;
 };
 

@@ -248,13 +248,23 @@ void StylerButtonWidget::changeEvent(QEvent* event)
 
 void StylerButtonWidget::paintEvent(QPaintEvent*)
 {
-    d_->painting_ = true;
-    d_->button_.UserControl_Paint();
-    d_->painting_ = false;
     QPainter painter(this);
-    // One surface pixel per logical pixel, no smoothing: sharp blocks on dense screens.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), d_->button_.Surface().Image());
+    const double ratio = paint::DeviceRatio(painter);
+    const int density = paint::DenseFace::DensityFor(ratio);
+    d_->painting_ = true;
+    if (density == 1)
+        d_->button_.UserControl_Paint();
+    else
+        d_->button_.UserControl_Paint(d_->denseFace_.Surface(density));   // and the face at device resolution
+    d_->painting_ = false;
+    if (density == 1) {
+        // One surface pixel per logical pixel, no smoothing: the face the button drew.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPoint(0, 0), d_->button_.Surface().Image());
+        return;
+    }
+    // A dense screen: the design's geometry in blocks, icon and caption at device pixels.
+    d_->denseFace_.Show(painter, ratio);
 }
 
 void StylerButtonWidget::resizeEvent(QResizeEvent*)

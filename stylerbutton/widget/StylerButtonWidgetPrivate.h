@@ -5,6 +5,7 @@
 
 #include "stylerbutton/ButtonHost.h"
 #include "stylerbutton/StylerButton.h"
+#include "stylerbutton/paint/DenseFace.h"
 #include "stylerbutton/widget/StylerButtonWidget.h"
 
 namespace styler {
@@ -37,6 +38,7 @@ public:
     bool syncingFont_ = false;       // the widget's font is being set from the button's
     bool leftPressInside_ = false;   // a click is a left press and release inside
     QHash<int, QChar> accessKeys_;   // shortcut id → key as given
+    paint::DenseFace denseFace_;     // the face at device resolution, on a dense screen
 };
 
 } // namespace styler

@@ -1,5 +1,8 @@
 #include "tools/stylerbutton-render/Options.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QRegularExpression>
 
@@ -12,7 +15,8 @@ namespace render {
 namespace {
 
 constexpr auto kUsageLines =
-    "Usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags FLAGS] -o OUT.png [--print Property]\n"
+    "Usage: stylerbutton-render --size WxH [--set Property=Value]... [--flags FLAGS] [--scale R] -o OUT.png\n"
+    "                           [--print Property]\n"
     "  or:  stylerbutton-render --gallery OUT.png\n"
     "  or:  stylerbutton-render --list-properties | --help | --version\n";
 
@@ -33,6 +37,11 @@ struct Parser {
                               QStringLiteral("The PNG file to write (8-bit RGB). Written whole or not at all: a "
                                              "file that cannot be written completely is not left behind."),
                               QStringLiteral("OUT.png")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Render the face as a screen with R device pixels to a pixel shows it "
+                                            "(1 to 8, e.g. 2 or 1.5): the design's geometry in blocks, the icon and "
+                                            "caption at device resolution. 1, the default, is the face itself."),
+                             QStringLiteral("R")};
     QCommandLineOption print{QStringLiteral("print"),
                              QStringLiteral("After the paint, print the property's value on standard output."),
                              QStringLiteral("Property")};
@@ -55,7 +64,7 @@ struct Parser {
             "\n"
             "Exit status: 0 done, 64 the command line was not understood, 73 an output could not be\n"
             "written."));
-        parser.addOptions({size, set, flags, output, print, gallery, listProperties, help, version});
+        parser.addOptions({size, set, flags, scale, output, print, gallery, listProperties, help, version});
         platform::AddQtOptions(parser, platform::QtToolkit::Gui);
     }
 };
@@ -63,7 +72,8 @@ struct Parser {
 QString Repeated(const QCommandLineParser& parser)
 {
     const QStringList found = parser.optionNames();
-    for (const QString& name : {QStringLiteral("size"), QStringLiteral("print"), QStringLiteral("gallery")}) {
+    for (const QString& name :
+         {QStringLiteral("size"), QStringLiteral("print"), QStringLiteral("gallery"), QStringLiteral("scale")}) {
         if (found.count(name) > 1)
             return QStringLiteral("--%1: given twice").arg(name);
     }
@@ -84,6 +94,29 @@ bool ParseSize(const QString& text, Options& options, QString* error)
     }
     options.width = w;
     options.height = h;
+    return true;
+}
+
+// A ratio from 1 to kMaxScale, and a face of no more than kMaxScaledSide device pixels.
+bool ParseScale(const QString& text, Options& options, QString* error)
+{
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (!ok || !(scale >= 1 && scale <= kMaxScale)) {
+        *error = QStringLiteral("--scale \"%1\": expected a ratio from 1 to %2 (e.g. 2 or 1.5)").arg(text).arg(kMaxScale);
+        return false;
+    }
+    const double widest = std::ceil(std::max(options.width, options.height) * scale);
+    if (widest > kMaxScaledSide) {
+        *error = QStringLiteral("--scale %1: a %2x%3 button would be %4 device pixels across, more than %5")
+                     .arg(scale)
+                     .arg(options.width)
+                     .arg(options.height)
+                     .arg(widest)
+                     .arg(kMaxScaledSide);
+        return false;
+    }
+    options.scale = scale;
     return true;
 }
 
@@ -177,6 +210,8 @@ std::optional<Options> ReadCommandLine(const QStringList& arguments, QString* er
     options.gallery = p.parser.value(p.gallery);
     options.sizeGiven = p.parser.isSet(p.size);
     options.printGiven = p.parser.isSet(p.print);
+    options.scaleGiven = p.parser.isSet(p.scale);
+    options.scaleText = p.parser.value(p.scale);
     if (p.parser.isSet(p.output) && options.output.isEmpty()) {
         *error = QStringLiteral("-o: the file name is empty");
         return std::nullopt;
@@ -190,8 +225,13 @@ std::optional<Options> ReadCommandLine(const QStringList& arguments, QString* er
 
 bool ReadValues(Options& options, QString* error)
 {
-    if (!options.gallery.isEmpty())
+    if (!options.gallery.isEmpty()) {
+        if (options.scaleGiven) {
+            *error = QStringLiteral("--scale: renders one button, not the gallery");
+            return false;
+        }
         return true;
+    }
     if (!options.sizeGiven) {
         *error = QStringLiteral("--size: required (WxH)");
         return false;
@@ -206,6 +246,8 @@ bool ReadValues(Options& options, QString* error)
         if (!ParseFlags(flags, options, error))
             return false;
     }
+    if (options.scaleGiven && !ParseScale(options.scaleText, options, error))
+        return false;
     if (options.printGiven) {
         options.print = styler::FindProperty(options.printName);
         if (!options.print) {

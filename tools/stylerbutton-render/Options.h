@@ -30,17 +30,22 @@ struct Options {
     QString printName;                    // --print
     QString output;                       // -o
     QString gallery;                      // --gallery
+    bool scaleGiven = false;
+    QString scaleText;                    // --scale, as given
 
     // step two: ReadValues
     int width = 0, height = 0;
     std::vector<std::pair<const styler::PropertyRow*, styler::PropertyValue>> sets;   // in the order given
     styler::StylerButton::State flags;
     const styler::PropertyRow* print = nullptr;
+    double scale = 1;                     // --scale: device pixels per button pixel
 };
 
 inline constexpr int kUsageError = 64;   // bad arguments (EX_USAGE)
 inline constexpr int kCannotWrite = 73;  // an output could not be written (EX_CANTCREAT)
 inline constexpr int kMaxSide = 4096;
+inline constexpr double kMaxScale = 8;        // the densest surface there is
+inline constexpr int kMaxScaledSide = 8192;   // device pixels of a face at --scale
 
 // The usage lines and where to read more, for a usage error.
 QString UsageText();

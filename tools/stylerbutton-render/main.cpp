@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     // Refused before the work, as --print's result would have nowhere to go.
     if (options->print && platform::StandardStreamWasClosed(1))
         return Fail(render::kCannotWrite, QStringLiteral("--print: standard output is closed"), false);
-    render::ButtonSpec spec{options->width, options->height, options->sets, options->flags};
+    render::ButtonSpec spec{options->width, options->height, options->sets, options->flags, options->scale};
     QString printed;
     const QImage image = render::RenderButton(spec, [&](const styler::StylerButton& button) {
         if (options->print)

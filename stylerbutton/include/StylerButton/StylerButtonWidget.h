@@ -9,7 +9,8 @@
 // Use it as any Qt widget: create it in code or in Qt Designer (the plugin puts it in
 // the widget box under "Styler Buttons"), set its properties, connect to clicked().
 // Every property change repaints the whole face at once: when a setter returns, the
-// face is complete. Every setter also emits its NOTIFY signal when called, whether or
+// face is complete. On a high-density screen the face keeps its geometry at logical
+// pixels while the icon and caption are drawn at device resolution. Every setter also emits its NOTIFY signal when called, whether or
 // not the value differs (the control marks its stored form out of date each time).
 
 #include <cstdint>

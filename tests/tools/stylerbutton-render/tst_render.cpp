@@ -38,6 +38,8 @@ private slots:
     void badArguments_data();
     void badArguments();
     void rendersOneButton();
+    void rendersAtAScale_data();
+    void rendersAtAScale();
     void printsValuesAfterThePaint_data();
     void printsValuesAfterThePaint();
     void drawsIconFromFile();
@@ -71,6 +73,12 @@ void RenderToolTest::badArguments_data()
     QTest::newRow("unknown flag") << base + QStringList{"--flags", "hovering,bogus"} << "bogus";
     QTest::newRow("print unknown property") << base + QStringList{"--print", "Nope"} << "Nope";
     QTest::newRow("unknown option") << base + QStringList{"--colour", "red"} << "--colour";
+    QTest::newRow("scale below 1") << base + QStringList{"--scale", "0.5"} << "0.5";
+    QTest::newRow("scale not a number") << base + QStringList{"--scale", "two"} << "two";
+    QTest::newRow("scale beyond the densest") << base + QStringList{"--scale", "9"} << "--scale";
+    QTest::newRow("scaled face too large") << QStringList{"--size", "4000x20", "--scale", "3", "-o", "x.png"}
+                                           << "12000";
+    QTest::newRow("scale with the gallery") << QStringList{"--gallery", "x.png", "--scale", "2"} << "--scale";
 }
 
 void RenderToolTest::badArguments()
@@ -96,6 +104,39 @@ void RenderToolTest::rendersOneButton()
     QCOMPARE(PngDepthAndType(out), (QPair<int, int>{8, 2}));
     QCOMPARE(QColor(image.pixel(38, 12)), QColor(220, 253, 254));
     QCOMPARE(QColor(image.pixel(74, 0)), QColor(254, 254, 254));   // a corner pixel, not cut away
+}
+
+void RenderToolTest::rendersAtAScale_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1: the same file as without") << "1" << QSize(113, 33);
+    QTest::newRow("2") << "2" << QSize(226, 66);
+    QTest::newRow("1.5: the device pixels the face covers") << "1.5" << QSize(170, 50);
+    QTest::newRow("3") << "3" << QSize(339, 99);
+}
+
+// The face as a screen of that ratio shows it; at 2 and 3, away from the caption,
+// each pixel of the plain render is a block.
+void RenderToolTest::rendersAtAScale()
+{
+    QFETCH(QString, scale);
+    QFETCH(QSize, size);
+    const QStringList button{"--size", "113x33", "--set", "Theme=3", "--set", "Caption=解析", "--flags", "focus"};
+    QCOMPARE(RenderTool(button + QStringList{"-o", Path("plain.png")}).status, 0);
+    QCOMPARE(RenderTool(button + QStringList{"--scale", scale, "-o", Path("scaled.png")}).status, 0);
+    const QImage plain(Path("plain.png")), scaled(Path("scaled.png"));
+    QCOMPARE(scaled.size(), size);
+    if (scale == u"1") {
+        QFile a(Path("plain.png")), b(Path("scaled.png"));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+    } else if (scale != u"1.5") {
+        const int k = scale.toInt();
+        for (QPoint p : {QPoint(0, 0), QPoint(2, 2), QPoint(3, 2), QPoint(10, 16), QPoint(112, 32), QPoint(100, 30)})
+            for (QPoint inside : {QPoint(0, 0), QPoint(k - 1, k - 1)})
+                QCOMPARE(QColor(scaled.pixel(p * k + inside)), QColor(plain.pixel(p)));
+    }
 }
 
 void RenderToolTest::printsValuesAfterThePaint_data()
