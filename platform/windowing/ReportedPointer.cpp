@@ -1,6 +1,7 @@
 #include "platform/windowing/ReportedPointer.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QMouseEvent>
 
@@ -14,6 +15,17 @@ bool Within(const QWindow* inner, const QWindow* outer)
         if (w == outer)
             return true;
     return false;
+}
+
+// Qt's Wayland windows report the pointer coming into their content from their own title
+// bar as an Enter without a position (all zero), and pass the move that comes with it on
+// only when the pointer is not where Qt's last mouse event had it: that position, then, is
+// the one, and Qt's cursor position holds it.
+QPoint EnteredAt(const QEnterEvent& enter)
+{
+    if (enter.position().isNull() && enter.globalPosition().isNull())
+        return QCursor::pos();
+    return enter.globalPosition().toPoint();
 }
 
 } // namespace
@@ -52,7 +64,7 @@ bool ReportedPointer::eventFilter(QObject* watched, QEvent* event)
     auto* window = static_cast<QWindow*>(watched);
     switch (event->type()) {
     case QEvent::Enter:
-        Seen(window, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
+        Seen(window, EnteredAt(*static_cast<QEnterEvent*>(event)));
         break;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

@@ -17,15 +17,18 @@ namespace platform {
 // windows, and nothing of it once it is elsewhere. An application-wide event filter reads
 // those reports off the windows' events:
 //
-//   event to one of our windows              | window the pointer is in    | position
-//   -----------------------------------------+-----------------------------+-------------
-//   Enter                                    | that window                 | the event's
-//   mouse move, press, release, double click | that window (an Enter Qt    | the event's
-//                                            | dropped, or a held button's |
-//                                            | moves outside it)           |
-//   Leave                                    | none, if it was that window | unchanged
-//   Hide, WindowBlocked (a modal dialogue:   | none, if it was that window | unchanged
-//     Qt passes on no pointer event to it)   |   or a window inside it     |
+//   event to one of our windows        | window the pointer is in      | position
+//   -----------------------------------+-------------------------------+---------------------
+//   Enter                              | that window                   | the event's, or Qt's
+//                                      |                               |   cursor position when
+//                                      |                               |   it gives none
+//   mouse move, press, release, double | that window (an Enter Qt      | the event's
+//     click                            |   dropped; a held button's    |
+//                                      |   moves from outside it)      |
+//   Leave                              | none, if it was that window   | unchanged
+//   Hide; WindowBlocked (a modal       | none, if it was that window   | unchanged
+//     dialogue: Qt passes the window   |   or a window inside it       |
+//     no pointer events)               |                               |
 //
 // A Leave of a window the pointer is not in changes nothing: the platform may report
 // entering the next window before leaving the last. Positions are Qt's global coordinates,

@@ -3,6 +3,7 @@
 // as a platform plugin delivers them, on the offscreen platform, no compositor.
 #include <memory>
 
+#include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -24,7 +25,17 @@ namespace {
 enum class Where { MainWindow, OtherWindow, NativeChild };
 
 struct Step {
-    enum Kind { Enter, Move, Press, Leave, Hide, Block, KeyPress } kind;
+    enum Kind {
+        Enter,
+        EnterUntold,   // an Enter without a position, as Qt's Wayland title bar gives one
+        QtCursorAt,    // Qt's own last mouse event put there (offscreen: the cursor set)
+        Move,
+        Press,
+        Leave,
+        Hide,
+        Block,
+        KeyPress,
+    } kind;
     Where where;
     QPoint local;   // in the window's own coordinates, for the kinds with a position
 };
@@ -131,6 +142,17 @@ QPoint EnterLeaveWindowingTest::Run(const Script& script)
             last = global.toPoint();
             break;
         }
+        case Step::EnterUntold: {
+            QEnterEvent enter({}, {}, {});
+            QCoreApplication::sendEvent(window, &enter);
+            last = QCursor::pos();
+            break;
+        }
+        case Step::QtCursorAt:
+            QCursor::setPos(global.toPoint());
+            QCoreApplication::processEvents();   // the platform's own move report comes in
+            last = global.toPoint();
+            break;
         case Step::Move:
         case Step::Press: {
             const bool press = step.kind == Step::Press;
@@ -184,6 +206,8 @@ void EnterLeaveWindowingTest::answersFromTheReports_data()
     QTest::newRow("left, then entered again") << Script{{S::Enter, M, kOnButton}, {S::Leave, M, {}},
                                                         {S::Enter, M, kBesideButton}}
                                               << Answer::MainWindow;
+    QTest::newRow("off to the title bar and back (an Enter without a position): Qt's cursor position")
+        << Script{{S::QtCursorAt, M, kOnButton}, {S::Leave, M, {}}, {S::EnterUntold, M, {}}} << Answer::Button;
     QTest::newRow("a move without its enter (one Qt dropped) counts as entering")
         << Script{{S::Move, M, kOnButton}} << Answer::Button;
     QTest::newRow("entered our other window before the leave of this one")
