@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev libbenchmark-tools python3-scipy
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
+  weston qt6-wayland
   python3
 )
 
