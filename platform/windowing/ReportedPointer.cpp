@@ -17,6 +17,23 @@ bool Within(const QWindow* inner, const QWindow* outer)
     return false;
 }
 
+enum class Report { None, Entered, Moved, Left, Gone };
+
+Report ReportOf(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Enter: return Report::Entered;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: return Report::Moved;
+    case QEvent::Leave: return Report::Left;
+    case QEvent::Hide:
+    case QEvent::WindowBlocked: return Report::Gone;
+    default: return Report::None;
+    }
+}
+
 // Qt's Wayland windows report the pointer coming into their content from their own title
 // bar as an Enter without a position (all zero), and pass the move that comes with it on
 // only when the pointer is not where Qt's last mouse event had it: that position, then, is
@@ -58,29 +75,20 @@ bool ReportedPointer::Listening() const
 
 bool ReportedPointer::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here: anything but a window's is let go at once.
-    if (!watched->isWindowType())
+    // Every event of the program passes here: the kinds of no concern are let go first, by
+    // their type alone. Objects of Chromium's inside QtWebEngine get a stream of posted
+    // events, and their classes carry no type information that a checked build could
+    // verify a member call against.
+    const Report report = ReportOf(event->type());
+    if (report == Report::None || !watched->isWindowType())
         return false;
     auto* window = static_cast<QWindow*>(watched);
-    switch (event->type()) {
-    case QEvent::Enter:
-        Seen(window, EnteredAt(*static_cast<QEnterEvent*>(event)));
-        break;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        Seen(window, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        break;
-    case QEvent::Leave:
-        Out(window, false);
-        break;
-    case QEvent::Hide:
-    case QEvent::WindowBlocked:
-        Out(window, true);
-        break;
-    default:
-        break;
+    switch (report) {
+    case Report::Entered: Seen(window, EnteredAt(*static_cast<QEnterEvent*>(event))); break;
+    case Report::Moved: Seen(window, static_cast<QMouseEvent*>(event)->globalPosition().toPoint()); break;
+    case Report::Left: Out(window, false); break;
+    case Report::Gone: Out(window, true); break;
+    case Report::None: break;
     }
     return false;   // only looked at, never taken
 }
