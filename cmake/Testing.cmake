@@ -1,7 +1,7 @@
 # How a test is registered with CTest.
 #
 #   veskar_test(tst_concept.cpp [SOURCES more...] LIBS libs... LABELS labels...
-#               [DISPLAY] [WEB] [TIMEOUT seconds])
+#               [DISPLAY] [WEB] [WAYLAND headless|x11] [TIMEOUT seconds])
 #
 # One rule names every test: tests/<path of the code>/tst_<concept>.cpp becomes the
 # executable and the CTest test <path>_<concept>, slashes and dashes as underscores
@@ -19,6 +19,10 @@
 # DISPLAY: the test needs a display with real windows. Without one it exits with
 # kSkipExitCode (tests/common/NeedsDisplay.h) and CTest counts it as skipped, never
 # as passed. Every other test runs on Qt's offscreen platform.
+# WAYLAND: the test runs on a weston of its own, started and stopped around it by
+# tests/common/wayland-session.sh: `headless` (no input seat) or `x11` (weston's X11 back
+# end in a private Xvfb, its seat driven with xdotool). Where weston cannot start the
+# test is skipped.
 # WEB: the test runs QtWebEngine, which as root and without a GPU needs these settings.
 set(VESKAR_WEB_TEST_ENVIRONMENT
   "QTWEBENGINE_DISABLE_SANDBOX=1"
@@ -34,7 +38,7 @@ function(veskar_test_name source out)
 endfunction()
 
 function(veskar_test source)
-  cmake_parse_arguments(ARG "DISPLAY;WEB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;WEB" "TIMEOUT;WAYLAND" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     message(FATAL_ERROR "veskar_test(${source}): give it LABELS")
   endif()
@@ -44,10 +48,18 @@ function(veskar_test source)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   veskar_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_WAYLAND)
+    if(NOT ARG_WAYLAND MATCHES "^(headless|x11)$")
+      message(FATAL_ERROR "veskar_test(${source}): WAYLAND is headless or x11, not '${ARG_WAYLAND}'")
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/common/wayland-session.sh --${ARG_WAYLAND} -- $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
 
   set(environment "")
-  if(NOT ARG_DISPLAY)
+  if(NOT ARG_DISPLAY AND NOT ARG_WAYLAND)
     list(APPEND environment "QT_QPA_PLATFORM=offscreen")
   endif()
   if(ARG_WEB)

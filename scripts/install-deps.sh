@@ -16,6 +16,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   at-spi2-core python3-pyatspi dbus
   aria2 curl
+  weston qt6-wayland
   python3
   help2man man-db desktop-file-utils appstream dpkg-dev file
 )

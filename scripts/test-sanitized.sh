@@ -26,15 +26,20 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_
 # - detect_leaks: Mesa's software GL driver (swrast_dri.so, loaded for Qt's share context)
 #   leaks, and is unloaded before the leak check runs, so its frames have no module name and
 #   no suppression can name them. Our code's leaks are covered by every other test.
+# A test counts as running QtWebEngine when its program links it, or when it is registered
+# with the browser's settings (WEB): such a test starts the tool, which does. A test run on a
+# compositor of its own is started by tests/common/wayland-session.sh: its program comes last.
 web_tests=()
-while IFS=$'\t' read -r name program; do
-  if [ -n "$program" ] && readelf -d "$program" 2>/dev/null | grep -q 'NEEDED.*libQt6WebEngine'; then
+while IFS=$'\t' read -r name program web; do
+  if [ -n "$web" ] || { [ -n "$program" ] && readelf -d "$program" 2>/dev/null | grep -q 'NEEDED.*libQt6WebEngine'; }; then
     web_tests+=("$name")
   fi
 done < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
-    print(test["name"], (test.get("command") or [""])[0], sep="\t")')
+    environment = next((p["value"] for p in test.get("properties", []) if p["name"] == "ENVIRONMENT"), [])
+    web = any(e.startswith("QTWEBENGINE_DISABLE_SANDBOX=") for e in environment)
+    print(test["name"], (test.get("command") or [""])[-1], "web" if web else "", sep="\t")')
 
 run_ctest() {
   local args=(--test-dir "$build" --output-on-failure --timeout 900 "$@")

@@ -2,32 +2,12 @@
 
 #include <utility>
 
-#include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-#include "platform/windowing/MessageBox.h"
-#include "platform/windowing/QtMessageBox.h"
 
 namespace platform {
-
-Hwnd HwndOf(QWidget* widget)
-{
-    if (!widget)
-        return 0;
-    // Asked for the widget under the pointer at every poll: a hash lookup, not a property.
-    static QHash<const QObject*, Hwnd> handles;   // UI thread only
-    static Hwnd last = 0;
-    const auto known = handles.constFind(widget);
-    if (known != handles.constEnd())
-        return *known;
-    const Hwnd hwnd = ++last;
-    handles.insert(widget, hwnd);
-    // A later widget at the same address is another window and gets a handle of its own.
-    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { handles.remove(gone); });
-    return hwnd;
-}
 
 LiveWindowing::~LiveWindowing()
 {
@@ -99,16 +79,6 @@ bool LiveWindowing::ParkUntilChange(std::function<void()> wake)
         return false;
     parked_.push_back(std::move(wake));
     return true;
-}
-
-void InstallLiveServicesIfNone()
-{
-    static LiveWindowing windowing;
-    static QtMessageBox messageBox;
-    if (!WindowingInstalled())
-        InstallWindowing(&windowing);
-    if (!MessageBoxInstalled())
-        InstallMessageBox(&messageBox);
 }
 
 } // namespace platform

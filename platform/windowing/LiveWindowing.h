@@ -9,19 +9,15 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 
+#include "platform/windowing/WidgetHwnd.h"
 #include "platform/windowing/Windowing.h"
 #include "platform/windowing/X11Pointer.h"
 
-class QWidget;
-
 namespace platform {
 
-// A widget's window handle: given on first ask, the same for as long as the widget
-// lives, never 0, never reused within a run.
-Hwnd HwndOf(QWidget* widget);
-
-// The windowing service of a live program: the pointer's position on the screen,
-// and the widget that would receive the mouse at a point. Qt answers that from the
+// The windowing service of a live program on a platform that says where the pointer is
+// anywhere on the screen (X; LiveServices.h chooses): the pointer's position on the
+// screen, and the widget that would receive the mouse at a point. Qt answers that from the
 // windowing system itself: on X11 it walks the server's window tree at the point,
 // so a tool tip or another program's window lying over ours is found (another
 // program's window gives no widget: handle 0), and a widget's mask is honoured.
@@ -71,9 +67,5 @@ private:
     quint64 queries_ = 0;
     std::vector<std::function<void()>> parked_;   // woken, all at once, by the next X event
 };
-
-// Installs the live windowing service and the Qt message box unless a service of
-// that kind is installed already (tests install scripted ones first).
-void InstallLiveServicesIfNone();
 
 } // namespace platform

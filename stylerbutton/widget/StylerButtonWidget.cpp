@@ -6,7 +6,8 @@
 #include <QtGui/QPainter>
 
 #include "platform/store/Himetric.h"
-#include "platform/windowing/LiveWindowing.h"
+#include "platform/windowing/LiveServices.h"
+#include "platform/windowing/WidgetHwnd.h"
 #include "stylerbutton/widget/QtValues.h"
 #include "stylerbutton/widget/StylerButtonAccessible.h"
 #include "stylerbutton/widget/VirtualKeys.h"
