@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
@@ -63,8 +64,12 @@ void TourWithoutSeatTest::tourEndsWithItsResult()
     QVERIFY2(helper.exitStatus() == QProcess::NormalExit, qPrintable("crashed:\n" + err));
     QVERIFY2(helper.exitCode() == 0, qPrintable(QStringLiteral("exit code %1:\n%2").arg(helper.exitCode()).arg(err)));
 
+    // The demo's answers give addresses on the demo service itself, at the port it took.
+    static const QRegularExpression kService(QStringLiteral("demo service at http://(\\S+);"));
+    const QRegularExpressionMatch service = kService.match(out);
+    QVERIFY2(service.hasMatch(), qPrintable(out));
     QString expected = QStringLiteral("cleaned result for pick code '%1':\n%2\n")
-                           .arg(code, Clean(veskar::demo::PickCodeAnswer(code)));
+                           .arg(code, Clean(veskar::demo::PickCodeAnswer(code, service.captured(1))));
     if (screenshot)
         expected += QStringLiteral("screenshot: %1\n").arg(shotPath);
     QVERIFY2(out.endsWith(expected), qPrintable(out));
