@@ -38,7 +38,9 @@ done < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
     environment = next((p["value"] for p in test.get("properties", []) if p["name"] == "ENVIRONMENT"), [])
-    web = any(e.startswith("QTWEBENGINE_DISABLE_SANDBOX=") for e in environment)
+    labels = next((p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"), [])
+    # The browser in the test or in a program it starts (the window tests start the tool).
+    web = any(e.startswith("QTWEBENGINE_DISABLE_SANDBOX=") for e in environment) or "window" in labels
     print(test["name"], (test.get("command") or [""])[-1], "web" if web else "", sep="\t")')
 
 run_ctest() {

@@ -31,7 +31,9 @@ protected:
             ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
-        if (watched == box_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The type first: the box itself is asked only for events it can be having, never
+        // for the ones it gets while it is being destroyed.
+        if (event->type() == QEvent::MouseButtonDblClick && watched == box_->viewport()) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             return mouse->button() == Qt::LeftButton && SelectAddressAt(mouse->position().toPoint());
         }

@@ -56,21 +56,23 @@ class STYLERBUTTON_EXPORT StylerButtonWidget : public QWidget {
     Q_PROPERTY(int roundedValue READ roundedValue WRITE setRoundedValue RESET resetRoundedValue NOTIFY roundedValueChanged)
 
 public:
+    // Every value of an int is a value of these enumerations (a button stores whatever it
+    // is given), hence the fixed underlying type.
     // Where the caption sits: a 3 × 3 grid numbered by columns, left column first.
-    enum CaptionAlignment {
+    enum CaptionAlignment : int {
         AlignLeftTop = 1, AlignLeftMiddle, AlignLeftBottom,
         AlignCenterTop, AlignCenter, AlignCenterBottom,
         AlignRightTop, AlignRightMiddle, AlignRightBottom,
     };
     Q_ENUM(CaptionAlignment)
     // Where the icon sits; any other value shows no icon.
-    enum IconAlignment { NoIcon = 0, IconLeft = 1, IconRight = 2 };
+    enum IconAlignment : int { NoIcon = 0, IconLeft = 1, IconRight = 2 };
     Q_ENUM(IconAlignment)
     // How the caption is drawn on an enabled button; any other value draws no caption.
-    enum CaptionEffect { Plain = 1, Embossed, Engraved, Outline, Shadow };
+    enum CaptionEffect : int { Plain = 1, Embossed, Engraved, Outline, Shadow };
     Q_ENUM(CaptionEffect)
     // The three looks; any other value draws no face.
-    enum Theme { Theme1 = 1, Theme2, Theme3 };
+    enum Theme : int { Theme1 = 1, Theme2, Theme3 };
     Q_ENUM(Theme)
 
     // A new button with every property at its default (see the RESET functions); its
